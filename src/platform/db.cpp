@@ -1,0 +1,674 @@
+#include "platform/db.h"
+
+#include "platform/paths.h"
+#include "platform/program.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace plat {
+
+// ---- values -------------------------------------------------------------------------------
+
+QString Value::toString() const {
+    if (isInteger()) return QString::number(std::get<std::int64_t>(v_));
+    if (isReal()) return QString::number(std::get<double>(v_), 'g', QLocale::FloatingPointShortest);
+    if (isText()) return std::get<QString>(v_);
+    return QString();
+}
+
+std::optional<std::int16_t> Value::toInt16() const {
+    double d = 0;
+    if (isInteger()) {
+        const std::int64_t i = std::get<std::int64_t>(v_);
+        if (i < -32768 || i > 32767) return std::nullopt;
+        return static_cast<std::int16_t>(i);
+    } else if (isReal()) {
+        d = std::get<double>(v_);
+    } else if (isText()) {
+        const QString t = std::get<QString>(v_).trimmed();
+        bool ok = false;
+        d = t.toDouble(&ok);
+        if (!ok) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(d)) return std::nullopt;
+    const double r = static_cast<double>(RoundHalfEven(d));
+    if (r < -32768 || r > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+QString Quote(const QString& text) {
+    QString q = text;
+    q.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+// ---- connection ---------------------------------------------------------------------------
+
+namespace detail {
+
+struct TableInfo {
+    QString name; // as the file spells it
+    QStringList columns;
+    QHash<QString, int> index; // lower-case name -> position
+};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    QString name; // the program path, for messages
+    QString host;
+    int refillDepth = 0;
+
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<std::string, Cached> stmts;
+    std::uint64_t clock = 0;
+    QHash<QString, std::shared_ptr<const TableInfo>> tables; // lower-case name
+
+    ~Connection() { CloseHandle(); }
+
+    QString File() const { return name == host ? name : name + QStringLiteral(" (") + host + QLatin1Char(')'); }
+
+    [[noreturn]] void Fail(const QString& failure) const { Fatal(failure, File()); }
+
+    void RequireOpen() const {
+        if (!db) Fatal(QStringLiteral("The database was used after it had been closed."), name);
+    }
+
+    void CloseHandle() {
+        for (auto& [sql, c] : stmts) sqlite3_finalize(c.stmt);
+        stmts.clear();
+        tables.clear();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    // A prepared statement for the text, kept for the next use of the same text. Many texts
+    // differ only in a number ("recordno=12"), so the least recently used ones are dropped.
+    sqlite3_stmt* Prepare(const std::string& sql) {
+        RequireOpen();
+        ++clock;
+        if (auto it = stmts.find(sql); it != stmts.end()) {
+            it->second.lastUse = clock;
+            return it->second.stmt;
+        }
+        constexpr std::size_t kKept = 128;
+        if (stmts.size() >= kKept) {
+            auto oldest = stmts.end();
+            for (auto it = stmts.begin(); it != stmts.end(); ++it)
+                if (!sqlite3_stmt_busy(it->second.stmt) &&
+                    (oldest == stmts.end() || it->second.lastUse < oldest->second.lastUse))
+                    oldest = it;
+            if (oldest != stmts.end()) {
+                sqlite3_finalize(oldest->second.stmt);
+                stmts.erase(oldest);
+            }
+        }
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                               SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(s);
+            Fail(msg + QStringLiteral("\n") + QString::fromStdString(sql));
+        }
+        stmts.emplace(sql, Cached{s, clock});
+        return s;
+    }
+
+    // Runs a statement that returns no rows; any failure is fatal.
+    void Run(const std::string& sql) {
+        RequireOpen();
+        char* err = nullptr;
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+            sqlite3_free(err);
+            Fail(msg + QStringLiteral("\n") + QString::fromStdString(sql));
+        }
+    }
+
+    std::shared_ptr<const TableInfo> Table(const QString& table);
+};
+
+// Leaves a cached statement reset on every path, so that no read transaction outlives a call.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* s) : s_(s) {}
+    ~Use() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    sqlite3_stmt* operator*() const { return s_; }
+
+private:
+    sqlite3_stmt* s_;
+};
+
+} // namespace detail
+
+namespace {
+
+using detail::Connection;
+using detail::TableInfo;
+using detail::Use;
+
+std::string Ident(const QString& name) {
+    QString n = name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return '"' + n.toStdString() + '"';
+}
+
+void Bind(sqlite3_stmt* s, int i, const Value& v) {
+    switch (v.raw().index()) {
+    case 1: sqlite3_bind_int64(s, i, std::get<std::int64_t>(v.raw())); break;
+    case 2: sqlite3_bind_double(s, i, std::get<double>(v.raw())); break;
+    case 3: {
+        const QByteArray u = std::get<QString>(v.raw()).toUtf8();
+        sqlite3_bind_text(s, i, u.isNull() ? "" : u.constData(), static_cast<int>(u.size()),
+                          SQLITE_TRANSIENT);
+        break;
+    }
+    default: sqlite3_bind_null(s, i);
+    }
+}
+
+Value Column(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER: return Value(static_cast<std::int64_t>(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(s, i));
+    default: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        return Value(QString::fromUtf8(p, sqlite3_column_bytes(s, i)));
+    }
+    }
+}
+
+// The program's query form: Select * from T [where C] [order by col [asc|desc]].
+struct Query {
+    QString table;
+    QString where;
+    QString order;
+    bool desc = false;
+};
+
+std::optional<Query> ParseQuery(const QString& text) {
+    // Quoted texts are blanked out first, so that a value such as 'x order by y' cannot be
+    // taken for a keyword; the parts are then cut from the original text.
+    QString masked = text;
+    bool inQuote = false;
+    for (QChar& ch : masked) {
+        if (ch == QLatin1Char('\'')) inQuote = !inQuote;
+        else if (inQuote) ch = QLatin1Char('_');
+    }
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\[[^\]]+\]|\w+)(?:\s+where\s+(.+?))?)"
+                       R"((?:\s+order\s+by\s+(\[[^\]]+\]|\w+)(?:\s+(asc|desc))?)?\s*;?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = re.match(masked);
+    if (!m.hasMatch()) return std::nullopt;
+    auto part = [&](int n) {
+        QString p = text.mid(m.capturedStart(n), m.capturedLength(n));
+        if (p.startsWith(QLatin1Char('['))) p = p.mid(1, p.size() - 2);
+        return p;
+    };
+    Query q;
+    q.table = part(1);
+    if (m.capturedStart(2) >= 0) q.where = part(2);
+    if (m.capturedStart(3) >= 0) q.order = part(3);
+    q.desc = m.captured(4).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+    return q;
+}
+
+} // namespace
+
+std::shared_ptr<const TableInfo> detail::Connection::Table(const QString& table) {
+    const QString key = table.toLower();
+    if (auto it = tables.constFind(key); it != tables.constEnd()) return *it;
+    auto info = std::make_shared<TableInfo>();
+    {
+        Use s(Prepare("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND "
+                      "name=?1 COLLATE NOCASE"));
+        Bind(*s, 1, Value(table));
+        if (sqlite3_step(*s) != SQLITE_ROW)
+            Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
+        info->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
+    }
+    {
+        Use s(Prepare("SELECT name FROM pragma_table_info(?1)"));
+        Bind(*s, 1, Value(info->name));
+        while (sqlite3_step(*s) == SQLITE_ROW) {
+            const QString col =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
+            info->index.insert(col.toLower(), static_cast<int>(info->columns.size()));
+            info->columns << col;
+        }
+    }
+    tables.insert(key, info);
+    return info;
+}
+
+// ---- database -----------------------------------------------------------------------------
+
+Database Database::Open(const QString& path) {
+    const QString host = HostPath(path);
+    const QString file = path == host ? path : path + QStringLiteral(" (") + host + QLatin1Char(')');
+    if (!QFileInfo(host).isFile()) Fatal(QStringLiteral("The database file was not found."), file);
+    sqlite3* h = nullptr;
+    // READWRITE without CREATE: the program never makes a database of its own.
+    int rc = sqlite3_open_v2(host.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) // the header is read only now: a file that is no database fails here
+        rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(h);
+        Fatal(QStringLiteral("The database file cannot be opened: %1").arg(msg), file);
+    }
+    // Another connection may be writing this moment (the table of contents and a load run on
+    // the same file); waiting a little is always better than failing.
+    sqlite3_busy_timeout(h, 5000);
+    Database d;
+    d.c_ = std::make_shared<detail::Connection>();
+    d.c_->db = h;
+    d.c_->name = path;
+    d.c_->host = host;
+    return d;
+}
+
+bool Database::isOpen() const { return c_ && c_->db; }
+
+void Database::Close() {
+    if (c_) c_->CloseHandle();
+}
+
+QString Database::name() const { return c_ ? c_->name : QString(); }
+
+void Database::Execute(const QString& sql) {
+    if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
+    c_->Run(sql.toStdString());
+    c_->tables.clear(); // the statement may have changed the tables
+}
+
+QStringList Database::Columns(const QString& table) {
+    if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
+    return c_->Table(table)->columns;
+}
+
+Database::Refill::Refill(Database& db) : c_(db.c_) {
+    if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
+    c_->RequireOpen();
+    // IMMEDIATE takes the write lock now, so a refill never fails half-way on a busy file.
+    if (c_->refillDepth == 0) {
+        c_->Run("BEGIN IMMEDIATE");
+        outer_ = true;
+    }
+    ++c_->refillDepth;
+}
+
+Database::Refill::~Refill() {
+    --c_->refillDepth;
+    if (outer_ && !done_ && c_->db) sqlite3_exec(c_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Refill::Commit() {
+    if (done_) return;
+    if (outer_) c_->Run("COMMIT");
+    done_ = true;
+}
+
+// ---- record sets --------------------------------------------------------------------------
+
+namespace detail {
+
+struct Row {
+    std::int64_t rowid = 0;
+    std::vector<Value> values;
+    bool stale = false; // written by this set: read back before use (defaults, conversions)
+};
+
+enum class Mode { None, Adding, Editing };
+
+struct RecordsetData {
+    std::shared_ptr<Connection> c;
+    std::shared_ptr<const TableInfo> t;
+    std::string select;
+    bool loaded = false;
+    std::vector<Row> rows;
+    // The current row; -1 before the first, rows.size() after the last. After a delete, pos
+    // is the row that followed the deleted one, and `onDeleted` says there is no current row.
+    int pos = 0;
+    bool onDeleted = false;
+    bool noMatch = false;
+    Mode mode = Mode::None;
+    std::vector<Value> buffer;
+    std::vector<char> dirty;
+
+    int size() const { return static_cast<int>(rows.size()); }
+
+    void Load() {
+        if (loaded) return;
+        c->RequireOpen();
+        Use s(c->Prepare(select));
+        const int n = static_cast<int>(t->columns.size());
+        int rc;
+        while ((rc = sqlite3_step(*s)) == SQLITE_ROW) {
+            Row r;
+            r.rowid = sqlite3_column_int64(*s, 0);
+            r.values.reserve(n);
+            for (int i = 0; i < n; ++i) r.values.push_back(Column(*s, i + 1));
+            rows.push_back(std::move(r));
+        }
+        if (rc != SQLITE_DONE) c->Fail(QString::fromUtf8(sqlite3_errmsg(c->db)));
+        loaded = true;
+        pos = 0;
+    }
+
+    void Refresh(Row& r) {
+        Use s(c->Prepare("SELECT * FROM " + Ident(t->name) + " WHERE rowid=?1"));
+        sqlite3_bind_int64(*s, 1, r.rowid);
+        if (sqlite3_step(*s) == SQLITE_ROW)
+            for (int i = 0; i < static_cast<int>(r.values.size()); ++i)
+                r.values[i] = Column(*s, i);
+        r.stale = false;
+    }
+
+    bool HasCurrent() const { return !onDeleted && pos >= 0 && pos < size(); }
+
+    Row& Current(const QString& use) {
+        Load();
+        if (!HasCurrent())
+            c->Fail(QStringLiteral("There is no current row in table '%1' (%2).").arg(t->name, use));
+        Row& r = rows[pos];
+        if (r.stale) Refresh(r);
+        return r;
+    }
+
+    int Position(const QString& name) const {
+        const int i = t->index.value(name.toLower(), -1);
+        if (i < 0)
+            c->Fail(QStringLiteral("The column '%1' is not in table '%2'.").arg(name, t->name));
+        return i;
+    }
+
+    void CheckPosition(int i) const {
+        if (i < 0 || i >= static_cast<int>(t->columns.size()))
+            c->Fail(QStringLiteral("Table '%1' has no column at position %2.").arg(t->name).arg(i));
+    }
+
+    void MoveTo(int p) {
+        Load();
+        mode = Mode::None; // moving away drops an unsaved edit
+        onDeleted = false;
+        pos = std::clamp(p, -1, size());
+    }
+
+    void Step(int n) {
+        Load();
+        if (onDeleted) // between the rows on either side of the deleted one
+            MoveTo(n > 0 ? pos - 1 + n : pos + n);
+        else if (n != 0 || HasCurrent())
+            MoveTo(pos + n);
+    }
+
+    void Write(sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            c->Fail(QStringLiteral("Table '%1' cannot be written: %2")
+                        .arg(t->name, QString::fromUtf8(sqlite3_errmsg(c->db))));
+    }
+};
+
+} // namespace detail
+
+using detail::Mode;
+using detail::RecordsetData;
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+namespace {
+RecordsetData& Data(const std::unique_ptr<RecordsetData>& d) {
+    if (!d) Fatal(QStringLiteral("A record set was used after it had been closed."));
+    d->c->RequireOpen();
+    return *d;
+}
+} // namespace
+
+Recordset Database::OpenRecordset(const QString& query) {
+    if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
+    c_->RequireOpen();
+    const std::optional<Query> q = ParseQuery(query);
+    if (!q) c_->Fail(QStringLiteral("The query is not of the form the program uses:\n") + query);
+    auto d = std::make_unique<RecordsetData>();
+    d->c = c_;
+    d->t = c_->Table(q->table);
+    std::string sql = "SELECT rowid, * FROM " + Ident(d->t->name);
+    if (!q->where.isEmpty()) sql += " WHERE (" + q->where.toStdString() + ')';
+    // Ties (and a query without an order) keep the order in which rows were added.
+    sql += " ORDER BY ";
+    if (!q->order.isEmpty())
+        sql += Ident(d->t->columns.at(d->Position(q->order))) + (q->desc ? " DESC, " : ", ");
+    sql += "rowid";
+    // Preparing checks every name of the query without reading a row.
+    c_->Prepare(sql);
+    d->select = std::move(sql);
+    Recordset rs;
+    rs.d_ = std::move(d);
+    return rs;
+}
+
+bool Recordset::isOpen() const { return d_ && d_->c->db; }
+void Recordset::Close() { d_.reset(); }
+QString Recordset::table() const { return d_ ? d_->t->name : QString(); }
+
+bool Recordset::BOF() const {
+    RecordsetData& d = Data(d_);
+    d.Load();
+    return d.rows.empty() || (!d.onDeleted && d.pos < 0);
+}
+
+bool Recordset::Eof() const {
+    RecordsetData& d = Data(d_);
+    d.Load();
+    return d.rows.empty() || (!d.onDeleted && d.pos >= d.size());
+}
+
+int Recordset::RecordCount() const {
+    RecordsetData& d = Data(d_);
+    d.Load();
+    return d.size();
+}
+
+void Recordset::MoveFirst() { Data(d_).MoveTo(0); }
+void Recordset::MoveLast() {
+    RecordsetData& d = Data(d_);
+    d.Load();
+    d.MoveTo(d.rows.empty() ? 0 : d.size() - 1);
+}
+void Recordset::MoveNext() { Data(d_).Step(1); }
+void Recordset::MovePrevious() { Data(d_).Step(-1); }
+void Recordset::Move(int rows) { Data(d_).Step(rows); }
+
+void Recordset::FindFirst(const QString& criterion) {
+    RecordsetData& d = Data(d_);
+    d.Load();
+    std::unordered_set<std::int64_t> match;
+    {
+        Use s(d.c->Prepare("SELECT rowid FROM " + Ident(d.t->name) + " WHERE (" +
+                           criterion.toStdString() + ')'));
+        while (sqlite3_step(*s) == SQLITE_ROW) match.insert(sqlite3_column_int64(*s, 0));
+    }
+    for (int i = 0; i < d.size(); ++i) {
+        if (match.count(d.rows[i].rowid)) {
+            d.MoveTo(i);
+            d.noMatch = false;
+            return;
+        }
+    }
+    d.noMatch = true;
+}
+
+bool Recordset::NoMatch() const { return Data(d_).noMatch; }
+
+int Recordset::FieldCount() const { return static_cast<int>(Data(d_).t->columns.size()); }
+
+QString Recordset::FieldName(int pos) const {
+    RecordsetData& d = Data(d_);
+    d.CheckPosition(pos);
+    return d.t->columns.at(pos);
+}
+
+Value Recordset::Field(const QString& name) const {
+    RecordsetData& d = Data(d_);
+    const int i = d.Position(name);
+    if (d.mode != Mode::None) return d.buffer[i];
+    return d.Current(QStringLiteral("reading '%1'").arg(name)).values[i];
+}
+
+Value Recordset::Field(int pos) const {
+    RecordsetData& d = Data(d_);
+    d.CheckPosition(pos);
+    if (d.mode != Mode::None) return d.buffer[pos];
+    return d.Current(QStringLiteral("reading column %1").arg(pos)).values[pos];
+}
+
+QString Recordset::Text(const QString& name) const { return Field(name).toString(); }
+
+std::int16_t Recordset::Int16(const QString& name) const {
+    const Value v = Field(name);
+    if (const auto n = v.toInt16()) return *n;
+    d_->c->Fail(QStringLiteral("The column '%1' of table '%2' holds '%3', not a whole number "
+                               "from -32768 to 32767.")
+                    .arg(name, d_->t->name, v.isNull() ? QStringLiteral("NULL") : v.toString()));
+}
+
+void Recordset::AddNew() {
+    RecordsetData& d = Data(d_);
+    d.Load();
+    d.mode = Mode::Adding;
+    d.buffer.assign(d.t->columns.size(), Value());
+    d.dirty.assign(d.t->columns.size(), 0);
+}
+
+void Recordset::Edit() {
+    RecordsetData& d = Data(d_);
+    d.buffer = d.Current(QStringLiteral("editing")).values;
+    d.mode = Mode::Editing;
+    d.dirty.assign(d.t->columns.size(), 0);
+}
+
+void Recordset::SetField(const QString& name, const Value& v) {
+    RecordsetData& d = Data(d_);
+    SetField(d.Position(name), v);
+}
+
+void Recordset::SetField(int pos, const Value& v) {
+    RecordsetData& d = Data(d_);
+    d.CheckPosition(pos);
+    if (d.mode == Mode::None)
+        d.c->Fail(QStringLiteral("The column '%1' of table '%2' was set without AddNew or Edit.")
+                      .arg(d.t->columns.at(pos), d.t->name));
+    d.buffer[pos] = v;
+    d.dirty[pos] = 1;
+}
+
+void Recordset::Update() {
+    RecordsetData& d = Data(d_);
+    if (d.mode == Mode::None)
+        d.c->Fail(QStringLiteral("Table '%1' was updated without AddNew or Edit.").arg(d.t->name));
+    std::vector<int> cols;
+    for (int i = 0; i < static_cast<int>(d.dirty.size()); ++i)
+        if (d.dirty[i]) cols.push_back(i);
+    const Mode mode = d.mode;
+    d.mode = Mode::None;
+    const std::string table = Ident(d.t->name);
+    std::string sql;
+    if (mode == Mode::Adding) {
+        if (cols.empty()) {
+            sql = "INSERT INTO " + table + " DEFAULT VALUES";
+        } else {
+            std::string names, params;
+            for (std::size_t k = 0; k < cols.size(); ++k) {
+                names += (k ? "," : "") + Ident(d.t->columns.at(cols[k]));
+                params += (k ? ",?" : "?") + std::to_string(k + 1);
+            }
+            sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + params + ')';
+        }
+    } else {
+        if (cols.empty()) return; // nothing changed: nothing to write
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            sql += (k ? ", " : "UPDATE " + table + " SET ") + Ident(d.t->columns.at(cols[k])) +
+                   "=?" + std::to_string(k + 1);
+        sql += " WHERE rowid=?" + std::to_string(cols.size() + 1);
+    }
+    Use s(d.c->Prepare(sql));
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        Bind(*s, static_cast<int>(k + 1), d.buffer[cols[k]]);
+    if (mode == Mode::Adding) {
+        d.Write(*s);
+        // The new row joins the end of the set; the current row stays the one it was.
+        const bool atEnd = !d.onDeleted && d.pos >= d.size();
+        d.rows.push_back({sqlite3_last_insert_rowid(d.c->db), std::move(d.buffer), true});
+        if (atEnd) d.pos = d.size();
+    } else {
+        detail::Row& r = d.rows[d.pos];
+        sqlite3_bind_int64(*s, static_cast<int>(cols.size() + 1), r.rowid);
+        d.Write(*s);
+        if (sqlite3_changes(d.c->db) == 0)
+            d.c->Fail(QStringLiteral("The row being changed is no longer in table '%1'.")
+                          .arg(d.t->name));
+        r.values = std::move(d.buffer);
+        r.stale = true;
+    }
+    d.buffer.clear();
+}
+
+void Recordset::CancelUpdate() {
+    RecordsetData& d = Data(d_);
+    d.mode = Mode::None;
+    d.buffer.clear();
+}
+
+void Recordset::Delete() {
+    RecordsetData& d = Data(d_);
+    d.mode = Mode::None;
+    const detail::Row& r = d.Current(QStringLiteral("deleting"));
+    Use s(d.c->Prepare("DELETE FROM " + Ident(d.t->name) + " WHERE rowid=?1"));
+    sqlite3_bind_int64(*s, 1, r.rowid);
+    d.Write(*s);
+    d.rows.erase(d.rows.begin() + d.pos);
+    d.onDeleted = true;
+}
+
+void EmptyTable(Database& db, const QString& table) {
+    if (!db.c_) Fatal(QStringLiteral("The database was used before it was opened."));
+    detail::Connection& c = *db.c_;
+    // One DELETE does what deleting row by row through a set does, at a fraction of the cost.
+    Use s(c.Prepare("DELETE FROM " + Ident(c.Table(table)->name)));
+    if (sqlite3_step(*s) != SQLITE_DONE)
+        c.Fail(QStringLiteral("Table '%1' cannot be emptied: %2")
+                   .arg(table, QString::fromUtf8(sqlite3_errmsg(c.db))));
+}
+
+void CopyLeadingColumns(const Recordset& source, Recordset& target, int n) {
+    for (int i = 0; i < n; ++i) target.SetField(i, source.Field(i));
+}
+
+} // namespace plat

@@ -1,0 +1,20 @@
+#pragma once
+// Start-up: finds the data drive, opens the dictionary and the learner's scores, shows the
+// backdrop, records the program's version row and shows the splash.
+
+#include <QString>
+
+// 1: the file exists and holds at least one byte; 0: it exists and is empty; -1: it cannot be
+// found or its length cannot be read. Never fails.
+int FileState(const QString& path);
+
+void Main();
+void ShowBackdrop();
+
+// A user ID that can name the learner's score file: not empty, and nothing that would lead
+// the file name out of the suite folder.
+bool UsableStudentNo(const QString& id);
+
+// What start-up shows after the backdrop; the splash installs itself here.
+using SplashStarter = void (*)();
+void SetSplashStarter(SplashStarter start);

@@ -1,0 +1,32 @@
+#pragma once
+// Builds the files the program expects to find: database files from the SQL in data/, and a
+// complete demo installation (drives, program folder, settings). Used by make-demo and by the
+// test harness; the program itself never creates a database.
+
+#include <QString>
+#include <QStringList>
+
+namespace build {
+
+// The data folder of the source tree (data/schema, data/demo).
+QString DataDir();
+
+// The SQL file data/schema/<name>.
+QString SchemaFile(const QString& name);
+
+// Creates (or replaces) a SQLite file at hostPath and runs the SQL files in it, in order.
+// Returns false and sets *error on failure.
+bool BuildDatabase(const QString& hostPath, const QStringList& sqlFiles, QString* error);
+
+struct DemoOptions {
+    QString root;         // the installation folder: root/drives, root/program, root/settings.ini
+    QString studentNo = QStringLiteral("demo");
+    QString studentName = QStringLiteral("데모 학생");
+    bool teacher = false;
+};
+
+// Builds the whole demo installation under options.root. Returns false and sets *error on
+// failure.
+bool MakeDemo(const DemoOptions& options, QString* error);
+
+} // namespace build

@@ -1,0 +1,21 @@
+#pragma once
+// Generated media of the demo installation: pictures painted with Qt, tones written as wave
+// files, the hand cursor.
+
+#include <QString>
+
+namespace build {
+
+bool WriteMarkerPicture(const QString& path, QString* error);
+// "touchit.wav", "correct.wav", "wrongit.wav", "contestbegin.wav", "finishsong.wav".
+bool WriteInterfaceSounds(const QString& folder, QString* error);
+// A wave file of the given notes (frequency in Hz, length in ms; 0 Hz is a rest).
+struct Note {
+    double hz;
+    int ms;
+};
+bool WriteTones(const QString& path, const std::initializer_list<Note>& notes, QString* error);
+// A 32 by 32 pointing-hand cursor with its hot spot at the fingertip.
+bool WriteHandCursor(const QString& path, QString* error);
+
+} // namespace build

@@ -1,0 +1,31 @@
+// make-demo ROOT [--teacher] [--user ID]: builds a complete demo installation in ROOT.
+#include "demo_builder.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    build::DemoOptions o;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--teacher")) o.teacher = true;
+        else if (args[i] == QLatin1String("--user") && i + 1 < args.size()) o.studentNo = args[++i];
+        else if (o.root.isEmpty()) o.root = args[i];
+    }
+    if (o.root.isEmpty()) {
+        std::fprintf(stderr, "usage: make-demo ROOT [--teacher] [--user ID]\n");
+        return 2;
+    }
+    o.root = QDir(o.root).absolutePath();
+    QString error;
+    if (!build::MakeDemo(o, &error)) {
+        std::fprintf(stderr, "make-demo: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("demo installation ready in %s\n", qPrintable(o.root));
+    return 0;
+}
