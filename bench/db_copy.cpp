@@ -1,11 +1,15 @@
 // A record's questions copied into the working table the way the loader does it (a record set
 // on the master rows, CopyLeadingColumns into an emptied table, in one refill) against the
-// same copy done by SQLite alone. The record-set layer should cost at most twice as much.
+// same copy done by SQLite alone in one statement. The record-set layer should cost at most
+// twice as much. A third case copies row by row in plain SQLite calls: what any layer that
+// writes each row at once cannot go below.
 #include "bench_main.h"
 
 #include "demo_builder.h"
 #include "platform/db.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -16,8 +20,16 @@ namespace {
 
 constexpr int kRecord = 500; // 300 questions, spread among 9,900 of 200 other records
 
+// In memory where the system offers it, so that the disk's flushes (the same for both) do not
+// drown the difference being measured.
+QString TempBase() {
+    return QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+               ? QStringLiteral("/dev/shm/parlino-bench-XXXXXX")
+               : QDir::tempPath() + QStringLiteral("/parlino-bench-XXXXXX");
+}
+
 struct Files {
-    QTemporaryDir dir;
+    QTemporaryDir dir{TempBase()};
     QString lesson, content;
 };
 
@@ -27,19 +39,23 @@ const Files& Data() {
         f->lesson = f->dir.filePath(QStringLiteral("parlo.mdb"));
         f->content = f->dir.filePath(QStringLiteral("Parlo_Data.mdb"));
         QString error;
-        if (!build::BuildDatabase(f->lesson, {build::SchemaFile(QStringLiteral("parlo.sql"))}, &error) ||
-            !build::BuildDatabase(f->content, {build::SchemaFile(QStringLiteral("parlo_data.sql"))}, &error))
+        if (!build::BuildDatabase(f->lesson, {build::SchemaFile(QStringLiteral("parlo.sql"))},
+                                  &error) ||
+            !build::BuildDatabase(f->content, {build::SchemaFile(QStringLiteral("parlo_data.sql"))},
+                                  &error))
             qFatal("%s", qPrintable(error));
         plat::Database db = plat::Database::Open(f->content);
         // Row i belongs to record i % 200 + 1, except every 34th, which is the copied record's.
-        db.Execute(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i < 10199) "
-            "INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, orderno2, q1, q2, q3, q4, "
-            "q5, q6, q7, a1, a2, correct, qtype, qnote, qlevel) "
-            "SELECT 3, CASE WHEN i % 34 = 0 THEN %1 ELSE i % 200 + 1 END, i / 34 + 1, 0, "
-            "'She ___ to school every day.', 'go', 'goes', 'going', 'gone', NULL, '', 'goes', "
-            "'', '', 'choice', 'present simple', 1 FROM n")
-                       .arg(kRecord));
+        db.Execute(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i+1 FROM n WHERE i < 10199) "
+                "INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, orderno2, q1, q2, q3, "
+                "q4, "
+                "q5, q6, q7, a1, a2, correct, qtype, qnote, qlevel) "
+                "SELECT 3, CASE WHEN i % 34 = 0 THEN %1 ELSE i % 200 + 1 END, i / 34 + 1, 0, "
+                "'She ___ to school every day.', 'go', 'goes', 'going', 'gone', NULL, '', 'goes', "
+                "'', '', 'choice', 'present simple', 1 FROM n")
+                .arg(kRecord));
         db.Close();
         return f;
     }();
@@ -49,7 +65,9 @@ const Files& Data() {
 void BM_RecordsetCopy(benchmark::State& state) {
     plat::Database lesson = plat::Database::Open(Data().lesson);
     plat::Database content = plat::Database::Open(Data().content);
-    const QString query = QStringLiteral("Select * from parlo1_quiz_data where recordno=%1 order by autono").arg(kRecord);
+    const QString query =
+        QStringLiteral("Select * from parlo1_quiz_data where recordno=%1 order by autono")
+            .arg(kRecord);
     for (auto _ : state) {
         plat::Database::Refill refill(lesson);
         plat::EmptyTable(lesson, QStringLiteral("quiz_data_new3"));
@@ -76,7 +94,8 @@ void BM_RawSqlCopy(benchmark::State& state) {
     const std::string copy =
         "INSERT INTO quiz_data_new3 SELECT topicno, recordno, orderno, orderno2, q1, q2, q3, q4, "
         "q5, q6, q7, a1, a2, correct, qtype, qnote, qlevel FROM c.parlo1_quiz_data WHERE "
-        "recordno=" + std::to_string(kRecord) + " ORDER BY autono";
+        "recordno=" +
+        std::to_string(kRecord) + " ORDER BY autono";
     sqlite3_stmt *del = nullptr, *ins = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM quiz_data_new3", -1, &del, nullptr);
     sqlite3_prepare_v2(db, copy.c_str(), -1, &ins, nullptr);
@@ -95,9 +114,48 @@ void BM_RawSqlCopy(benchmark::State& state) {
     sqlite3_close_v2(db);
 }
 
+void BM_RowByRowSqlCopy(benchmark::State& state) {
+    sqlite3 *lesson = nullptr, *content = nullptr;
+    sqlite3_open_v2(Data().lesson.toUtf8().constData(), &lesson,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(Data().content.toUtf8().constData(), &content,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const std::string select =
+        "SELECT * FROM parlo1_quiz_data WHERE recordno=" + std::to_string(kRecord) +
+        " ORDER BY autono";
+    sqlite3_stmt *del = nullptr, *ins = nullptr, *sel = nullptr;
+    sqlite3_prepare_v2(lesson, "DELETE FROM quiz_data_new3", -1, &del, nullptr);
+    sqlite3_prepare_v2(lesson,
+                       "INSERT INTO quiz_data_new3 VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1,
+                       &ins, nullptr);
+    sqlite3_prepare_v2(content, select.c_str(), -1, &sel, nullptr);
+    if (!del || !ins || !sel) state.SkipWithError("cannot prepare");
+    for (auto _ : state) {
+        if (!del || !ins || !sel) break;
+        sqlite3_exec(lesson, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_step(del);
+        sqlite3_reset(del);
+        while (sqlite3_step(sel) == SQLITE_ROW) {
+            for (int i = 0; i < 17; ++i)
+                sqlite3_bind_value(ins, i + 1, sqlite3_column_value(sel, i));
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_reset(sel);
+        sqlite3_exec(lesson, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    for (sqlite3_stmt* s : {del, ins, sel})
+        sqlite3_finalize(s);
+    sqlite3_close_v2(lesson);
+    sqlite3_close_v2(content);
+}
+
 BENCHMARK(BM_RecordsetCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqlCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowByRowSqlCopy)->Unit(benchmark::kMicrosecond);
 
-const bool registered = (bench::ReportRatio("BM_RecordsetCopy", "BM_RawSqlCopy", 2.0), true);
+const bool registered = (bench::ReportRatio("BM_RecordsetCopy", "BM_RawSqlCopy", 2.0),
+                         bench::ReportRatio("BM_RowByRowSqlCopy", "BM_RawSqlCopy", 2.0),
+                         bench::ReportRatio("BM_RecordsetCopy", "BM_RowByRowSqlCopy", 2.0), true);
 
 } // namespace

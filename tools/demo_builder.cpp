@@ -15,11 +15,16 @@ bool Fail(QString* error, const QString& what) {
     return false;
 }
 
-// The demo SQL for a database file, when the demo course has any.
+// The schema of a database file, then its demo SQL: "<name>.sql" and the companion files
+// "<name>.<part>.sql" that each page kind adds, in name order.
 QStringList WithDemo(const QString& schema, const QString& demo) {
     QStringList files{SchemaFile(schema)};
-    const QString d = DataDir() + QStringLiteral("/demo/") + demo;
-    if (QFileInfo::exists(d)) files << d;
+    const QDir dir(DataDir() + QStringLiteral("/demo"));
+    if (dir.exists(demo)) files << dir.filePath(demo);
+    const QString base = QFileInfo(demo).completeBaseName();
+    for (const QString& part :
+         dir.entryList({base + QStringLiteral(".*.sql")}, QDir::Files, QDir::Name))
+        files << dir.filePath(part);
     return files;
 }
 
@@ -30,6 +35,9 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
     const QString suite = drives + QStringLiteral("/C/A_Oakmere/Main");
     const QString media = drives + QStringLiteral("/D/A_Oakmere");
     const QString program = o.root + QStringLiteral("/program");
+    // The worksheet's folder, on drive C: as a teacher's machine has it.
+    const QString authoringFolder = QStringLiteral("C:\\Lindhall\\Lindvale2013\\Parlo1");
+    const QString authoring = drives + QStringLiteral("/C/Lindhall/Lindvale2013/Parlo1");
     for (const QString& dir : {suite, media + QStringLiteral("/ABCPicture"),
                                media + QStringLiteral("/ABCSound"),
                                media + QStringLiteral("/Oak_Program/Parlo1_Video"), program,
@@ -48,6 +56,7 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
         {program + QStringLiteral("/parlo.mdb"), WithDemo(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
         {program + QStringLiteral("/Parlo_Data.mdb"), WithDemo(QStringLiteral("parlo_data.sql"), QStringLiteral("parlo_data.sql"))},
         {program + QStringLiteral("/testword_im.mdb"), {SchemaFile(QStringLiteral("testword_im.sql"))}},
+        {authoring + QStringLiteral("/parlo.mdb"), WithDemo(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
     };
     for (const Db& db : dbs)
         if (!BuildDatabase(db.path, db.sql, error)) return false;
@@ -55,15 +64,17 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
     if (!WriteMarkerPicture(media + QStringLiteral("/ABCPicture/Oakmere.jpg"), error)) return false;
     if (!WriteInterfaceSounds(program, error)) return false;
     if (!WriteHandCursor(program + QStringLiteral("/harrow.cur"), error)) return false;
+    if (!WriteTableOfContentsPictures(program, error)) return false;
 
     // The demo learner's log-in, where the suite's log-in program would write it.
     const QString settings = o.root + QStringLiteral("/settings.ini");
     QFile::remove(settings);
     QFile f(settings);
     if (!f.open(QIODevice::WriteOnly)) return Fail(error, QStringLiteral("cannot write ") + settings);
-    const QString ini = QStringLiteral("[General Information]\nUserID=%1\nName=%2\nTeacher=%3\n")
+    const QString ini = QStringLiteral("[General Information]\nUserID=%1\nName=%2\nTeacher=%3\n"
+                                       "AuthoringFolder=%4\n")
                             .arg(o.studentNo, o.studentName,
-                                 o.teacher ? QStringLiteral("Teacher") : QString());
+                                 o.teacher ? QStringLiteral("Teacher") : QString(), authoringFolder);
     f.write(ini.toUtf8());
     return true;
 }

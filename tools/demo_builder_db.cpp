@@ -10,9 +10,13 @@
 
 namespace build {
 
-QString DataDir() { return QStringLiteral(PARLINO_DATA_DIR); }
+QString DataDir() {
+    return QStringLiteral(PARLINO_DATA_DIR);
+}
 
-QString SchemaFile(const QString& name) { return DataDir() + QStringLiteral("/schema/") + name; }
+QString SchemaFile(const QString& name) {
+    return DataDir() + QStringLiteral("/schema/") + name;
+}
 
 bool BuildDatabase(const QString& hostPath, const QStringList& sqlFiles, QString* error) {
     auto fail = [&](const QString& why) {
@@ -20,10 +24,11 @@ bool BuildDatabase(const QString& hostPath, const QStringList& sqlFiles, QString
         return false;
     };
     // A leftover journal would be replayed into the new file.
-    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
-                                  QStringLiteral("-shm")}) {
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         const QString f = hostPath + suffix;
-        if (QFileInfo::exists(f) && !QFile::remove(f)) return fail(f + QStringLiteral(": cannot be replaced"));
+        if (QFileInfo::exists(f) && !QFile::remove(f))
+            return fail(f + QStringLiteral(": cannot be replaced"));
     }
     QDir().mkpath(QFileInfo(hostPath).absolutePath());
     sqlite3* db = nullptr;

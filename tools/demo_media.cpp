@@ -1,6 +1,8 @@
 #include "demo_media.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -150,6 +152,192 @@ bool WriteHandCursor(const QString& path, QString* error) {
     Put32(cur, 22);
     cur.append(dib);
     return WriteBytes(path, cur, error);
+}
+
+} // namespace build
+
+namespace build {
+namespace {
+
+// The table of contents' colours: a dark header band with light captions, a calm light page.
+const QColor kHeader(22, 84, 96);
+const QColor kHeaderEdge(255, 150, 40);
+const QColor kPage(238, 243, 240);
+const QColor kPanel(250, 252, 251);
+
+bool SaveJpg(const QImage& img, const QString& path, QString* error) {
+    if (!img.save(path, "JPG", 95)) return Fail(error, QStringLiteral("cannot write ") + path);
+    return true;
+}
+
+QFont Sans(int pixels, bool bold) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+enum class Glyph { None, Up, Down };
+
+// A picture button: a rounded face on the colour of what lies around it; lit is warm and bright.
+QImage ButtonPicture(int w, int h, const QString& caption, Glyph glyph, bool lit,
+                     const QColor& around) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(around);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(1, 1, w - 2, h - 2);
+    QLinearGradient g(0, 0, 0, h);
+    if (lit) {
+        g.setColorAt(0, QColor(255, 214, 120));
+        g.setColorAt(1, QColor(245, 140, 30));
+    } else {
+        g.setColorAt(0, QColor(62, 150, 160));
+        g.setColorAt(1, QColor(28, 104, 116));
+    }
+    p.setPen(QPen(lit ? QColor(170, 80, 0) : QColor(12, 64, 72), 1.2));
+    p.setBrush(g);
+    p.drawRoundedRect(face, 6, 6);
+    // A soft highlight on the upper half.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, lit ? 70 : 40));
+    p.drawRoundedRect(QRectF(3, 2.5, w - 6, h / 2.0 - 2), 4, 4);
+    const QColor ink = lit ? QColor(80, 30, 0) : Qt::white;
+    if (glyph == Glyph::None) {
+        int px = h * 45 / 100;
+        QFont f = Sans(px, true);
+        while (px > 8 && QFontMetrics(f).horizontalAdvance(caption) > w - 14) f = Sans(--px, true);
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, caption);
+    } else {
+        const double cx = w / 2.0, cy = h / 2.0, s = std::min(w, h) * 0.28;
+        QPainterPath tri;
+        const double dir = glyph == Glyph::Up ? -1 : 1;
+        tri.moveTo(cx, cy + dir * s);
+        tri.lineTo(cx - s * 1.15, cy - dir * s * 0.7);
+        tri.lineTo(cx + s * 1.15, cy - dir * s * 0.7);
+        tri.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPath(tri);
+    }
+    p.end();
+    return img;
+}
+
+QImage TablePicture() {
+    QImage img(950, 700, QImage::Format_RGB32);
+    img.fill(kPage);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Header band under the book title and the top buttons.
+    QLinearGradient band(0, 0, 0, 52);
+    band.setColorAt(0, kHeader.lighter(118));
+    band.setColorAt(1, kHeader);
+    p.fillRect(QRect(0, 0, 950, 52), band);
+    p.fillRect(QRect(0, 52, 950, 3), kHeaderEdge);
+
+    // The topic column and the unit panel.
+    p.setPen(QPen(QColor(196, 210, 206), 1));
+    p.setBrush(kPanel);
+    p.drawRoundedRect(QRectF(3.5, 104.5, 209, 590), 8, 8);
+    p.drawRoundedRect(QRectF(228.5, 104.5, 716, 590), 8, 8);
+
+    // Column captions over the unit rows.
+    p.setFont(Sans(11, true));
+    p.setPen(QColor(90, 110, 108));
+    struct Col {
+        int left, width;
+        const char* text;
+        Qt::Alignment align;
+    };
+    for (const Col& c : {Col{280, 38, "No.", Qt::AlignHCenter}, Col{320, 284, "Title", Qt::AlignLeft},
+                         Col{608, 72, "Lesson", Qt::AlignLeft}, Col{688, 172, "Date", Qt::AlignLeft},
+                         Col{864, 48, "Score", Qt::AlignHCenter}})
+        p.drawText(QRect(c.left, 169, c.width, 14), c.align | Qt::AlignVCenter,
+                   QString::fromUtf8(c.text));
+
+    // Caption of the topic column and of the paging buttons.
+    p.setFont(Sans(11, true));
+    p.setPen(QColor(22, 84, 96));
+    p.drawText(QRect(8, 84, 200, 18), Qt::AlignCenter, QStringLiteral("Topics"));
+    p.drawText(QRect(280, 84, 300, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("My Zozovuraduz"));
+    p.setFont(Sans(10, false));
+    p.setPen(QColor(90, 110, 108));
+    p.drawText(QRect(226, 284, 60, 16), Qt::AlignCenter, QStringLiteral("Page"));
+    p.end();
+    return img;
+}
+
+QImage BadgePicture() {
+    QImage img(48, 23, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 23);
+    g.setColorAt(0, QColor(255, 226, 120));
+    g.setColorAt(1, QColor(236, 168, 30));
+    p.setPen(QPen(QColor(176, 104, 0), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(2.5, 1.5, 43, 20), 9, 9);
+    // A small star before the score.
+    QPainterPath star;
+    const double cx = 11, cy = 11.5, ro = 5.2, ri = 2.2;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 ? ri : ro;
+        const QPointF pt(cx + r * std::cos(a), cy + r * std::sin(a));
+        if (i == 0) star.moveTo(pt);
+        else star.lineTo(pt);
+    }
+    star.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 40, 20));
+    p.drawPath(star);
+    p.setFont(Sans(11, true));
+    p.setPen(QColor(120, 30, 10));
+    p.drawText(QRectF(16, 0, 30, 23), Qt::AlignCenter, QStringLiteral("100"));
+    p.end();
+    return img;
+}
+
+} // namespace
+
+bool WriteTableOfContentsPictures(const QString& programFolder, QString* error) {
+    const QString iface = programFolder + QStringLiteral("/interface/");
+    const QString button = programFolder + QStringLiteral("/button/");
+    for (const QString& dir : {iface, button})
+        if (!QDir().mkpath(dir)) return Fail(error, QStringLiteral("cannot make ") + dir);
+    if (!SaveJpg(TablePicture(), iface + QStringLiteral("table.jpg"), error)) return false;
+    if (!SaveJpg(BadgePicture(), iface + QStringLiteral("badge100.jpg"), error)) return false;
+
+    struct Button {
+        const char* name;
+        int w, h;
+        const char* caption;
+        Glyph glyph;
+        QColor around;
+    };
+    const Button buttons[] = {
+        {"video", 128, 36, "VIDEO", Glyph::None, kPanel},
+        {"worksheet", 126, 34, "WORKSHEET", Glyph::None, kHeader},
+        {"exit", 105, 33, "EXIT", Glyph::None, kHeader},
+        {"up", 31, 33, "", Glyph::Up, kPanel},
+        {"down", 31, 34, "", Glyph::Down, kPanel},
+    };
+    for (const Button& b : buttons)
+        for (int state : {1, 2}) {
+            const QImage img = ButtonPicture(b.w, b.h, QString::fromUtf8(b.caption), b.glyph,
+                                             state == 2, b.around);
+            if (!SaveJpg(img, button + QLatin1String(b.name) + QString::number(state) +
+                                  QStringLiteral(".jpg"),
+                         error))
+                return false;
+        }
+    return true;
 }
 
 } // namespace build

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -62,7 +63,9 @@ namespace detail {
 struct TableInfo {
     QString name; // as the file spells it
     QStringList columns;
-    QHash<QString, int> index; // lower-case name -> position
+    std::string sqlName;                 // quoted for SQL
+    std::vector<std::string> sqlColumns; // quoted for SQL
+    QHash<QString, int> index;           // lower-case name -> position
 };
 
 struct Connection {
@@ -70,6 +73,7 @@ struct Connection {
     QString name; // the program path, for messages
     QString host;
     int refillDepth = 0;
+    bool utf8 = true; // how the file stores text
 
     struct Cached {
         sqlite3_stmt* stmt = nullptr;
@@ -77,11 +81,14 @@ struct Connection {
     };
     std::unordered_map<std::string, Cached> stmts;
     std::uint64_t clock = 0;
+    std::uint64_t dropped = 0; // statements finalized so far: a kept pointer is stale if it grew
     QHash<QString, std::shared_ptr<const TableInfo>> tables; // lower-case name
 
     ~Connection() { CloseHandle(); }
 
-    QString File() const { return name == host ? name : name + QStringLiteral(" (") + host + QLatin1Char(')'); }
+    QString File() const {
+        return name == host ? name : name + QStringLiteral(" (") + host + QLatin1Char(')');
+    }
 
     [[noreturn]] void Fail(const QString& failure) const { Fatal(failure, File()); }
 
@@ -90,7 +97,9 @@ struct Connection {
     }
 
     void CloseHandle() {
-        for (auto& [sql, c] : stmts) sqlite3_finalize(c.stmt);
+        for (auto& [sql, c] : stmts)
+            sqlite3_finalize(c.stmt);
+        dropped += stmts.size();
         stmts.clear();
         tables.clear();
         if (db) sqlite3_close_v2(db);
@@ -116,6 +125,7 @@ struct Connection {
             if (oldest != stmts.end()) {
                 sqlite3_finalize(oldest->second.stmt);
                 stmts.erase(oldest);
+                ++dropped;
             }
         }
         sqlite3_stmt* s = nullptr;
@@ -175,27 +185,20 @@ std::string Ident(const QString& name) {
 
 void Bind(sqlite3_stmt* s, int i, const Value& v) {
     switch (v.raw().index()) {
-    case 1: sqlite3_bind_int64(s, i, std::get<std::int64_t>(v.raw())); break;
-    case 2: sqlite3_bind_double(s, i, std::get<double>(v.raw())); break;
-    case 3: {
-        const QByteArray u = std::get<QString>(v.raw()).toUtf8();
-        sqlite3_bind_text(s, i, u.isNull() ? "" : u.constData(), static_cast<int>(u.size()),
-                          SQLITE_TRANSIENT);
+    case 1:
+        sqlite3_bind_int64(s, i, std::get<std::int64_t>(v.raw()));
+        break;
+    case 2:
+        sqlite3_bind_double(s, i, std::get<double>(v.raw()));
+        break;
+    case 3: { // the value outlives the step, so SQLite need not copy it
+        const QString& t = std::get<QString>(v.raw());
+        const void* p = t.isNull() ? static_cast<const void*>(u"") : t.utf16();
+        sqlite3_bind_text16(s, i, p, static_cast<int>(t.size() * 2), SQLITE_STATIC);
         break;
     }
-    default: sqlite3_bind_null(s, i);
-    }
-}
-
-Value Column(sqlite3_stmt* s, int i) {
-    switch (sqlite3_column_type(s, i)) {
-    case SQLITE_NULL: return Value();
-    case SQLITE_INTEGER: return Value(static_cast<std::int64_t>(sqlite3_column_int64(s, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(s, i));
-    default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-        return Value(QString::fromUtf8(p, sqlite3_column_bytes(s, i)));
-    }
+    default:
+        sqlite3_bind_null(s, i);
     }
 }
 
@@ -213,8 +216,10 @@ std::optional<Query> ParseQuery(const QString& text) {
     QString masked = text;
     bool inQuote = false;
     for (QChar& ch : masked) {
-        if (ch == QLatin1Char('\'')) inQuote = !inQuote;
-        else if (inQuote) ch = QLatin1Char('_');
+        if (ch == QLatin1Char('\''))
+            inQuote = !inQuote;
+        else if (inQuote)
+            ch = QLatin1Char('_');
     }
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\[[^\]]+\]|\w+)(?:\s+where\s+(.+?))?)"
@@ -244,19 +249,23 @@ std::shared_ptr<const TableInfo> detail::Connection::Table(const QString& table)
     {
         Use s(Prepare("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND "
                       "name=?1 COLLATE NOCASE"));
-        Bind(*s, 1, Value(table));
+        const Value name(table); // bound without a copy: lives until the step
+        Bind(*s, 1, name);
         if (sqlite3_step(*s) != SQLITE_ROW)
             Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
         info->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
+        info->sqlName = Ident(info->name);
     }
     {
         Use s(Prepare("SELECT name FROM pragma_table_info(?1)"));
-        Bind(*s, 1, Value(info->name));
+        const Value name(info->name);
+        Bind(*s, 1, name);
         while (sqlite3_step(*s) == SQLITE_ROW) {
             const QString col =
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
             info->index.insert(col.toLower(), static_cast<int>(info->columns.size()));
             info->columns << col;
+            info->sqlColumns.push_back(Ident(col));
         }
     }
     tables.insert(key, info);
@@ -267,15 +276,19 @@ std::shared_ptr<const TableInfo> detail::Connection::Table(const QString& table)
 
 Database Database::Open(const QString& path) {
     const QString host = HostPath(path);
-    const QString file = path == host ? path : path + QStringLiteral(" (") + host + QLatin1Char(')');
+    const QString file =
+        path == host ? path : path + QStringLiteral(" (") + host + QLatin1Char(')');
     if (!QFileInfo(host).isFile()) Fatal(QStringLiteral("The database file was not found."), file);
     sqlite3* h = nullptr;
-    // READWRITE without CREATE: the program never makes a database of its own.
-    int rc = sqlite3_open_v2(host.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    // READWRITE without CREATE: the program never makes a database of its own. The program
+    // runs on one thread, so SQLite need not lock around every call.
+    int rc = sqlite3_open_v2(host.toUtf8().constData(), &h,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) // the header is read only now: a file that is no database fails here
         rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString msg =
+            h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(h);
         Fatal(QStringLiteral("The database file cannot be opened: %1").arg(msg), file);
     }
@@ -287,16 +300,26 @@ Database Database::Open(const QString& path) {
     d.c_->db = h;
     d.c_->name = path;
     d.c_->host = host;
+    {
+        Use s(d.c_->Prepare("PRAGMA encoding"));
+        d.c_->utf8 =
+            sqlite3_step(*s) == SQLITE_ROW &&
+            qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)), "UTF-8") == 0;
+    }
     return d;
 }
 
-bool Database::isOpen() const { return c_ && c_->db; }
+bool Database::isOpen() const {
+    return c_ && c_->db;
+}
 
 void Database::Close() {
     if (c_) c_->CloseHandle();
 }
 
-QString Database::name() const { return c_ ? c_->name : QString(); }
+QString Database::name() const {
+    return c_ ? c_->name : QString();
+}
 
 void Database::Execute(const QString& sql) {
     if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
@@ -335,11 +358,108 @@ void Database::Refill::Commit() {
 
 namespace detail {
 
+// A stored value as SQLite gives it. A text stays UTF-8 in its row's buffer until someone asks
+// for it, so that a row copied from set to set is never converted.
+struct Cell {
+    int type = SQLITE_NULL;
+    std::int64_t i = 0;   // SQLITE_INTEGER
+    double d = 0;         // SQLITE_FLOAT
+    int off = 0, len = 0; // SQLITE_TEXT: bytes in the text of the row that holds the cell
+};
+
 struct Row {
     std::int64_t rowid = 0;
-    std::vector<Value> values;
+    QByteArray text;
+    std::vector<Cell> cells;
     bool stale = false; // written by this set: read back before use (defaults, conversions)
 };
+
+// A value about to be written, with the text its cell points into (shared, not copied).
+struct Pending {
+    Cell cell;
+    QByteArray text;
+};
+
+// `utf8`: the file stores text as UTF-8, so its bytes can be taken as they lie in the page
+// (as a blob: asking for text would copy each value only to end it with a zero).
+void ReadRow(sqlite3_stmt* s, int first, int n, bool utf8, Row& r, qsizetype textHint = 0) {
+    r.cells.assign(n, Cell());
+    r.text.clear();
+    r.text.reserve(textHint);
+    for (int i = 0; i < n; ++i) {
+        Cell& c = r.cells[i];
+        sqlite3_value* v = sqlite3_column_value(s, first + i);
+        c.type = sqlite3_value_type(v);
+        switch (c.type) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+            c.i = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            c.d = sqlite3_value_double(v);
+            break;
+        default: {
+            const void* p = utf8 ? sqlite3_value_blob(v) : sqlite3_value_text(v);
+            c.type = SQLITE_TEXT;
+            c.off = static_cast<int>(r.text.size());
+            c.len = sqlite3_value_bytes(v);
+            if (c.len) r.text.append(static_cast<const char*>(p), c.len);
+        }
+        }
+    }
+}
+
+Value ValueOf(const Cell& c, const QByteArray& text) {
+    switch (c.type) {
+    case SQLITE_INTEGER:
+        return Value(c.i);
+    case SQLITE_FLOAT:
+        return Value(c.d);
+    case SQLITE_TEXT:
+        return Value(QString::fromUtf8(text.constData() + c.off, c.len));
+    default:
+        return Value();
+    }
+}
+
+Pending PendingOf(const Value& v) {
+    Pending p;
+    switch (v.raw().index()) {
+    case 1:
+        p.cell.type = SQLITE_INTEGER, p.cell.i = std::get<std::int64_t>(v.raw());
+        break;
+    case 2:
+        p.cell.type = SQLITE_FLOAT, p.cell.d = std::get<double>(v.raw());
+        break;
+    case 3:
+        p.text = std::get<QString>(v.raw()).toUtf8();
+        p.cell.type = SQLITE_TEXT;
+        p.cell.len = static_cast<int>(p.text.size());
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+// The pending value outlives the step, so SQLite need not copy its text.
+void BindPending(sqlite3_stmt* s, int k, const Pending& p) {
+    switch (p.cell.type) {
+    case SQLITE_INTEGER:
+        sqlite3_bind_int64(s, k, p.cell.i);
+        break;
+    case SQLITE_FLOAT:
+        sqlite3_bind_double(s, k, p.cell.d);
+        break;
+    case SQLITE_TEXT:
+        sqlite3_bind_text(s, k, p.cell.len ? p.text.constData() + p.cell.off : "", p.cell.len,
+                          SQLITE_STATIC);
+        break;
+    default:
+        sqlite3_bind_null(s, k);
+    }
+}
 
 enum class Mode { None, Adding, Editing };
 
@@ -355,8 +475,14 @@ struct RecordsetData {
     bool onDeleted = false;
     bool noMatch = false;
     Mode mode = Mode::None;
-    std::vector<Value> buffer;
+    std::vector<Pending> buffer;
     std::vector<char> dirty;
+    // The last write's statement text, for the columns it set.
+    Mode writeMode = Mode::None;
+    std::vector<char> writeColumns;
+    std::string writeSql;
+    sqlite3_stmt* writeStmt = nullptr;
+    std::uint64_t writeDropped = 0;
 
     int size() const { return static_cast<int>(rows.size()); }
 
@@ -366,12 +492,12 @@ struct RecordsetData {
         Use s(c->Prepare(select));
         const int n = static_cast<int>(t->columns.size());
         int rc;
+        qsizetype hint = 0; // rows of one table tend to hold texts of like length
         while ((rc = sqlite3_step(*s)) == SQLITE_ROW) {
-            Row r;
+            Row& r = rows.emplace_back();
             r.rowid = sqlite3_column_int64(*s, 0);
-            r.values.reserve(n);
-            for (int i = 0; i < n; ++i) r.values.push_back(Column(*s, i + 1));
-            rows.push_back(std::move(r));
+            ReadRow(*s, 1, n, c->utf8, r, hint);
+            hint = r.text.size() + r.text.size() / 4;
         }
         if (rc != SQLITE_DONE) c->Fail(QString::fromUtf8(sqlite3_errmsg(c->db)));
         loaded = true;
@@ -379,20 +505,28 @@ struct RecordsetData {
     }
 
     void Refresh(Row& r) {
-        Use s(c->Prepare("SELECT * FROM " + Ident(t->name) + " WHERE rowid=?1"));
+        Use s(c->Prepare("SELECT * FROM " + t->sqlName + " WHERE rowid=?1"));
         sqlite3_bind_int64(*s, 1, r.rowid);
-        if (sqlite3_step(*s) == SQLITE_ROW)
-            for (int i = 0; i < static_cast<int>(r.values.size()); ++i)
-                r.values[i] = Column(*s, i);
+        const int n = static_cast<int>(t->columns.size());
+        if (sqlite3_step(*s) == SQLITE_ROW) {
+            ReadRow(*s, 0, n, c->utf8, r);
+        } else { // deleted meanwhile by another connection
+            r.cells.assign(n, Cell());
+            r.text.clear();
+        }
         r.stale = false;
     }
 
     bool HasCurrent() const { return !onDeleted && pos >= 0 && pos < size(); }
 
-    Row& Current(const QString& use) {
+    // For the message: `what` needed the row, or the column at `column` was being read.
+    Row& Current(const char* what, int column = -1) {
         Load();
         if (!HasCurrent())
-            c->Fail(QStringLiteral("There is no current row in table '%1' (%2).").arg(t->name, use));
+            c->Fail(QStringLiteral("There is no current row in table '%1' (%2).")
+                        .arg(t->name,
+                             column >= 0 ? QStringLiteral("reading '%1'").arg(t->columns.at(column))
+                                         : QString::fromLatin1(what)));
         Row& r = rows[pos];
         if (r.stale) Refresh(r);
         return r;
@@ -459,12 +593,12 @@ Recordset Database::OpenRecordset(const QString& query) {
     auto d = std::make_unique<RecordsetData>();
     d->c = c_;
     d->t = c_->Table(q->table);
-    std::string sql = "SELECT rowid, * FROM " + Ident(d->t->name);
+    std::string sql = "SELECT rowid, * FROM " + d->t->sqlName;
     if (!q->where.isEmpty()) sql += " WHERE (" + q->where.toStdString() + ')';
     // Ties (and a query without an order) keep the order in which rows were added.
     sql += " ORDER BY ";
     if (!q->order.isEmpty())
-        sql += Ident(d->t->columns.at(d->Position(q->order))) + (q->desc ? " DESC, " : ", ");
+        sql += d->t->sqlColumns.at(d->Position(q->order)) + (q->desc ? " DESC, " : ", ");
     sql += "rowid";
     // Preparing checks every name of the query without reading a row.
     c_->Prepare(sql);
@@ -474,9 +608,15 @@ Recordset Database::OpenRecordset(const QString& query) {
     return rs;
 }
 
-bool Recordset::isOpen() const { return d_ && d_->c->db; }
-void Recordset::Close() { d_.reset(); }
-QString Recordset::table() const { return d_ ? d_->t->name : QString(); }
+bool Recordset::isOpen() const {
+    return d_ && d_->c->db;
+}
+void Recordset::Close() {
+    d_.reset();
+}
+QString Recordset::table() const {
+    return d_ ? d_->t->name : QString();
+}
 
 bool Recordset::BOF() const {
     RecordsetData& d = Data(d_);
@@ -496,24 +636,33 @@ int Recordset::RecordCount() const {
     return d.size();
 }
 
-void Recordset::MoveFirst() { Data(d_).MoveTo(0); }
+void Recordset::MoveFirst() {
+    Data(d_).MoveTo(0);
+}
 void Recordset::MoveLast() {
     RecordsetData& d = Data(d_);
     d.Load();
     d.MoveTo(d.rows.empty() ? 0 : d.size() - 1);
 }
-void Recordset::MoveNext() { Data(d_).Step(1); }
-void Recordset::MovePrevious() { Data(d_).Step(-1); }
-void Recordset::Move(int rows) { Data(d_).Step(rows); }
+void Recordset::MoveNext() {
+    Data(d_).Step(1);
+}
+void Recordset::MovePrevious() {
+    Data(d_).Step(-1);
+}
+void Recordset::Move(int rows) {
+    Data(d_).Step(rows);
+}
 
 void Recordset::FindFirst(const QString& criterion) {
     RecordsetData& d = Data(d_);
     d.Load();
     std::unordered_set<std::int64_t> match;
     {
-        Use s(d.c->Prepare("SELECT rowid FROM " + Ident(d.t->name) + " WHERE (" +
+        Use s(d.c->Prepare("SELECT rowid FROM " + d.t->sqlName + " WHERE (" +
                            criterion.toStdString() + ')'));
-        while (sqlite3_step(*s) == SQLITE_ROW) match.insert(sqlite3_column_int64(*s, 0));
+        while (sqlite3_step(*s) == SQLITE_ROW)
+            match.insert(sqlite3_column_int64(*s, 0));
     }
     for (int i = 0; i < d.size(); ++i) {
         if (match.count(d.rows[i].rowid)) {
@@ -525,9 +674,13 @@ void Recordset::FindFirst(const QString& criterion) {
     d.noMatch = true;
 }
 
-bool Recordset::NoMatch() const { return Data(d_).noMatch; }
+bool Recordset::NoMatch() const {
+    return Data(d_).noMatch;
+}
 
-int Recordset::FieldCount() const { return static_cast<int>(Data(d_).t->columns.size()); }
+int Recordset::FieldCount() const {
+    return static_cast<int>(Data(d_).t->columns.size());
+}
 
 QString Recordset::FieldName(int pos) const {
     RecordsetData& d = Data(d_);
@@ -538,18 +691,22 @@ QString Recordset::FieldName(int pos) const {
 Value Recordset::Field(const QString& name) const {
     RecordsetData& d = Data(d_);
     const int i = d.Position(name);
-    if (d.mode != Mode::None) return d.buffer[i];
-    return d.Current(QStringLiteral("reading '%1'").arg(name)).values[i];
+    if (d.mode != Mode::None) return detail::ValueOf(d.buffer[i].cell, d.buffer[i].text);
+    const detail::Row& r = d.Current(nullptr, i);
+    return detail::ValueOf(r.cells[i], r.text);
 }
 
 Value Recordset::Field(int pos) const {
     RecordsetData& d = Data(d_);
     d.CheckPosition(pos);
-    if (d.mode != Mode::None) return d.buffer[pos];
-    return d.Current(QStringLiteral("reading column %1").arg(pos)).values[pos];
+    if (d.mode != Mode::None) return detail::ValueOf(d.buffer[pos].cell, d.buffer[pos].text);
+    const detail::Row& r = d.Current(nullptr, pos);
+    return detail::ValueOf(r.cells[pos], r.text);
 }
 
-QString Recordset::Text(const QString& name) const { return Field(name).toString(); }
+QString Recordset::Text(const QString& name) const {
+    return Field(name).toString();
+}
 
 std::int16_t Recordset::Int16(const QString& name) const {
     const Value v = Field(name);
@@ -563,13 +720,16 @@ void Recordset::AddNew() {
     RecordsetData& d = Data(d_);
     d.Load();
     d.mode = Mode::Adding;
-    d.buffer.assign(d.t->columns.size(), Value());
+    d.buffer.assign(d.t->columns.size(), detail::Pending());
     d.dirty.assign(d.t->columns.size(), 0);
 }
 
 void Recordset::Edit() {
     RecordsetData& d = Data(d_);
-    d.buffer = d.Current(QStringLiteral("editing")).values;
+    const detail::Row& r = d.Current("editing");
+    d.buffer.clear();
+    for (const detail::Cell& c : r.cells)
+        d.buffer.push_back({c, r.text});
     d.mode = Mode::Editing;
     d.dirty.assign(d.t->columns.size(), 0);
 }
@@ -585,7 +745,7 @@ void Recordset::SetField(int pos, const Value& v) {
     if (d.mode == Mode::None)
         d.c->Fail(QStringLiteral("The column '%1' of table '%2' was set without AddNew or Edit.")
                       .arg(d.t->columns.at(pos), d.t->name));
-    d.buffer[pos] = v;
+    d.buffer[pos] = detail::PendingOf(v);
     d.dirty[pos] = 1;
 }
 
@@ -593,48 +753,60 @@ void Recordset::Update() {
     RecordsetData& d = Data(d_);
     if (d.mode == Mode::None)
         d.c->Fail(QStringLiteral("Table '%1' was updated without AddNew or Edit.").arg(d.t->name));
-    std::vector<int> cols;
-    for (int i = 0; i < static_cast<int>(d.dirty.size()); ++i)
-        if (d.dirty[i]) cols.push_back(i);
     const Mode mode = d.mode;
     d.mode = Mode::None;
-    const std::string table = Ident(d.t->name);
-    std::string sql;
-    if (mode == Mode::Adding) {
-        if (cols.empty()) {
-            sql = "INSERT INTO " + table + " DEFAULT VALUES";
-        } else {
+    const int n = static_cast<int>(d.dirty.size());
+    const int set = static_cast<int>(std::count(d.dirty.begin(), d.dirty.end(), 1));
+    if (mode == Mode::Editing && set == 0) return; // nothing changed: nothing to write
+    // A refill writes row after row with the same columns: the statement is made once.
+    if (mode != d.writeMode || d.dirty != d.writeColumns) {
+        const detail::TableInfo& t = *d.t;
+        std::string sql;
+        if (mode == Mode::Adding && set == 0) {
+            sql = "INSERT INTO " + t.sqlName + " DEFAULT VALUES";
+        } else if (mode == Mode::Adding) {
             std::string names, params;
-            for (std::size_t k = 0; k < cols.size(); ++k) {
-                names += (k ? "," : "") + Ident(d.t->columns.at(cols[k]));
-                params += (k ? ",?" : "?") + std::to_string(k + 1);
+            for (int i = 0, k = 0; i < n; ++i) {
+                if (!d.dirty[i]) continue;
+                if (k++) names += ',', params += ',';
+                names += t.sqlColumns[i];
+                params += '?' + std::to_string(k);
             }
-            sql = "INSERT INTO " + table + " (" + names + ") VALUES (" + params + ')';
+            sql = "INSERT INTO " + t.sqlName + " (" + names + ") VALUES (" + params + ')';
+        } else {
+            sql = "UPDATE " + t.sqlName + " SET ";
+            for (int i = 0, k = 0; i < n; ++i) {
+                if (!d.dirty[i]) continue;
+                if (k++) sql += ", ";
+                sql += t.sqlColumns[i] + "=?" + std::to_string(k);
+            }
+            sql += " WHERE rowid=?" + std::to_string(set + 1);
         }
-    } else {
-        if (cols.empty()) return; // nothing changed: nothing to write
-        for (std::size_t k = 0; k < cols.size(); ++k)
-            sql += (k ? ", " : "UPDATE " + table + " SET ") + Ident(d.t->columns.at(cols[k])) +
-                   "=?" + std::to_string(k + 1);
-        sql += " WHERE rowid=?" + std::to_string(cols.size() + 1);
+        d.writeSql = std::move(sql);
+        d.writeMode = mode;
+        d.writeColumns = d.dirty;
+        d.writeStmt = nullptr;
     }
-    Use s(d.c->Prepare(sql));
-    for (std::size_t k = 0; k < cols.size(); ++k)
-        Bind(*s, static_cast<int>(k + 1), d.buffer[cols[k]]);
+    if (!d.writeStmt || d.writeDropped != d.c->dropped) {
+        d.writeStmt = d.c->Prepare(d.writeSql);
+        d.writeDropped = d.c->dropped;
+    }
+    Use s(d.writeStmt);
+    for (int i = 0, k = 0; i < n; ++i)
+        if (d.dirty[i]) detail::BindPending(*s, ++k, d.buffer[i]);
     if (mode == Mode::Adding) {
         d.Write(*s);
         // The new row joins the end of the set; the current row stays the one it was.
         const bool atEnd = !d.onDeleted && d.pos >= d.size();
-        d.rows.push_back({sqlite3_last_insert_rowid(d.c->db), std::move(d.buffer), true});
+        d.rows.push_back({sqlite3_last_insert_rowid(d.c->db), {}, {}, true});
         if (atEnd) d.pos = d.size();
     } else {
         detail::Row& r = d.rows[d.pos];
-        sqlite3_bind_int64(*s, static_cast<int>(cols.size() + 1), r.rowid);
+        sqlite3_bind_int64(*s, set + 1, r.rowid);
         d.Write(*s);
         if (sqlite3_changes(d.c->db) == 0)
-            d.c->Fail(QStringLiteral("The row being changed is no longer in table '%1'.")
-                          .arg(d.t->name));
-        r.values = std::move(d.buffer);
+            d.c->Fail(
+                QStringLiteral("The row being changed is no longer in table '%1'.").arg(d.t->name));
         r.stale = true;
     }
     d.buffer.clear();
@@ -649,8 +821,8 @@ void Recordset::CancelUpdate() {
 void Recordset::Delete() {
     RecordsetData& d = Data(d_);
     d.mode = Mode::None;
-    const detail::Row& r = d.Current(QStringLiteral("deleting"));
-    Use s(d.c->Prepare("DELETE FROM " + Ident(d.t->name) + " WHERE rowid=?1"));
+    const detail::Row& r = d.Current("deleting");
+    Use s(d.c->Prepare("DELETE FROM " + d.t->sqlName + " WHERE rowid=?1"));
     sqlite3_bind_int64(*s, 1, r.rowid);
     d.Write(*s);
     d.rows.erase(d.rows.begin() + d.pos);
@@ -661,14 +833,26 @@ void EmptyTable(Database& db, const QString& table) {
     if (!db.c_) Fatal(QStringLiteral("The database was used before it was opened."));
     detail::Connection& c = *db.c_;
     // One DELETE does what deleting row by row through a set does, at a fraction of the cost.
-    Use s(c.Prepare("DELETE FROM " + Ident(c.Table(table)->name)));
+    Use s(c.Prepare("DELETE FROM " + c.Table(table)->sqlName));
     if (sqlite3_step(*s) != SQLITE_DONE)
         c.Fail(QStringLiteral("Table '%1' cannot be emptied: %2")
                    .arg(table, QString::fromUtf8(sqlite3_errmsg(c.db))));
 }
 
 void CopyLeadingColumns(const Recordset& source, Recordset& target, int n) {
-    for (int i = 0; i < n; ++i) target.SetField(i, source.Field(i));
+    RecordsetData& t = Data(target.d_);
+    if (t.mode == Mode::None)
+        t.c->Fail(QStringLiteral("Rows were copied into table '%1' without AddNew or Edit.")
+                      .arg(t.t->name));
+    t.CheckPosition(n - 1);
+    RecordsetData& s = Data(source.d_);
+    s.CheckPosition(n - 1);
+    const detail::Row& row = s.Current("copying");
+    // Straight from row to row: this runs for every column of every refilled row.
+    for (int i = 0; i < n; ++i) {
+        t.buffer[i] = {row.cells[i], row.text};
+        t.dirty[i] = 1;
+    }
 }
 
 } // namespace plat

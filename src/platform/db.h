@@ -168,9 +168,12 @@ public:
 private:
     std::unique_ptr<detail::RecordsetData> d_;
     friend class Database;
+    friend void CopyLeadingColumns(const Recordset& source, Recordset& target, int n);
 };
 
-// Deletes every row of a table through a record set, as the program refills working tables.
+// Deletes every row of a table, as the program empties a working table before refilling it
+// (one DELETE: the same outcome as deleting row by row through a record set). An empty table
+// is left as it is; a missing table is fatal.
 void EmptyTable(Database& db, const QString& table);
 
 // Sets the target's columns 0..n-1 to the source's current values at the same positions, as

@@ -6,15 +6,10 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "shell/frmFrame.h"
+#include "shell/frmLogIn2.h"
 #include "shell/module.h"
 
 #include <QCoreApplication>
-
-namespace {
-SplashStarter g_splash = nullptr;
-}
-
-void SetSplashStarter(SplashStarter start) { g_splash = start; }
 
 int FileState(const QString& path) {
     const qint64 length = plat::FileLength(path);
@@ -110,5 +105,5 @@ void Main() {
     version.Close();
 
     // 14.
-    if (g_splash) g_splash();
+    plat::ShowModeless(new frmLogIn2());
 }

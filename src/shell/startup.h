@@ -14,7 +14,3 @@ void ShowBackdrop();
 // A user ID that can name the learner's score file: not empty, and nothing that would lead
 // the file name out of the suite folder.
 bool UsableStudentNo(const QString& id);
-
-// What start-up shows after the backdrop; the splash installs itself here.
-using SplashStarter = void (*)();
-void SetSplashStarter(SplashStarter start);

@@ -34,12 +34,14 @@ protected:
     QString Build(const QString& name, const QString& schema) {
         const QString path = dir.filePath(name);
         QString error;
-        EXPECT_TRUE(build::BuildDatabase(path, {build::SchemaFile(schema)}, &error)) << qPrintable(error);
+        EXPECT_TRUE(build::BuildDatabase(path, {build::SchemaFile(schema)}, &error))
+            << qPrintable(error);
         return path;
     }
 
     // blankno rows (blankno, orderno, word, showword), added in this order.
-    void FillBlankno(Database& db, const std::vector<std::tuple<int, int, QString, QString>>& rows) {
+    void FillBlankno(Database& db,
+                     const std::vector<std::tuple<int, int, QString, QString>>& rows) {
         Recordset rs = db.OpenRecordset(QStringLiteral("Select * from blankno"));
         for (const auto& [b, o, w, s] : rows) {
             rs.AddNew();
@@ -55,11 +57,13 @@ protected:
     static QStringList Texts(Recordset& rs, const QString& column) {
         QStringList out;
         if (rs.RecordCount() == 0) return out;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) out << rs.Text(column);
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            out << rs.Text(column);
         return out;
     }
 
-    QStringList Words(Database& db, const QString& query = QStringLiteral("Select * from blankno")) {
+    QStringList Words(Database& db,
+                      const QString& query = QStringLiteral("Select * from blankno")) {
         Recordset rs = db.OpenRecordset(query);
         return Texts(rs, QStringLiteral("word"));
     }
@@ -85,13 +89,11 @@ protected:
 
 TEST(Quote, DoublesInnerQuotes) {
     const std::vector<std::pair<QString, QString>> cases = {
-        {"abc", "'abc'"},
-        {"O'clock", "'O''clock'"},
-        {"", "''"},
-        {"'", "''''"},
-        {"it's Tom's", "'it''s Tom''s'"},
+        {"abc", "'abc'"}, {"O'clock", "'O''clock'"},        {"", "''"},
+        {"'", "''''"},    {"it's Tom's", "'it''s Tom''s'"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(plat::Quote(in), out) << qPrintable(in);
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(plat::Quote(in), out) << qPrintable(in);
 }
 
 TEST(ValueTest, Int16RoundsHalfToEvenAndRejectsWhatIsNoNumber) {
@@ -180,15 +182,18 @@ TEST_F(DbTest, QueriesInTheProgramsForm) {
         {"SELECT * FROM BlankNo ORDER BY OrderNo", {"O'clock", "d", "b", "a", "x order by y"}},
         {"select * from blankno order by orderno desc", {"x order by y", "a", "d", "b", "O'clock"}},
         {"Select * from blankno order by orderno asc", {"O'clock", "d", "b", "a", "x order by y"}},
-        {"Select * from blankno where showword='NO' order by orderno", {"O'clock", "b", "a", "x order by y"}},
-        {"Select * From blankno where showword='no' and blankno >=2", {"O'clock", "b", "x order by y"}},
+        {"Select * from blankno where showword='NO' order by orderno",
+         {"O'clock", "b", "a", "x order by y"}},
+        {"Select * From blankno where showword='no' and blankno >=2",
+         {"O'clock", "b", "x order by y"}},
         {"Select * from blankno where blankno =0 or blankno=3", {"a", "b"}},
         {"Select * from blankno where word=" + plat::Quote("o'CLOCK"), {"O'clock"}},
         {"Select * from blankno where word='x order by y' order by orderno", {"x order by y"}},
         {"Select * from blankno where orderno=-1", {}},
         {"  select   *   from   blankno   where  orderno=2  ", {"d", "b"}},
     };
-    for (const auto& [query, want] : cases) EXPECT_EQ(Words(db, query), want) << qPrintable(query);
+    for (const auto& [query, want] : cases)
+        EXPECT_EQ(Words(db, query), want) << qPrintable(query);
 }
 
 TEST_F(DbTest, QueryFailuresEndTheProgramNamingWhatIsMissing) {
@@ -276,8 +281,9 @@ TEST_F(DbTest, ReadsSixteenBitNumbersOrEndsTheProgram) {
     Database db = Database::Open(Build(QStringLiteral("score.mdb"), QStringLiteral("score.sql")));
     // s1 is a text column, so every value stays as written; s4 is a number column.
     const std::vector<std::pair<Value, std::optional<int>>> cases = {
-        {Value("72.5"), 72}, {Value("73.5"), 74}, {Value("100"), 100}, {Value(""), std::nullopt},
-        {Value(), std::nullopt}, {Value("40000"), std::nullopt}, {Value("N/A"), std::nullopt},
+        {Value("72.5"), 72},          {Value("73.5"), 74},     {Value("100"), 100},
+        {Value(""), std::nullopt},    {Value(), std::nullopt}, {Value("40000"), std::nullopt},
+        {Value("N/A"), std::nullopt},
     };
     Recordset rs = db.OpenRecordset(QStringLiteral("Select * from score"));
     for (const auto& [v, want] : cases) {
@@ -409,7 +415,8 @@ TEST_F(DbTest, WithoutAnOrderRowsComeInTheOrderTheyWereAdded) {
 
 TEST_F(DbTest, FindFirstTakesTheSetsOrderAndLeavesTheRowWhenNothingMatches) {
     Database db = Database::Open(lesson);
-    FillBlankno(db, {{0, 1, "O'clock", "NO"}, {1, 2, "b", "NO"}, {2, 3, "c", "YES"}, {3, 4, "d", "NO"}});
+    FillBlankno(
+        db, {{0, 1, "O'clock", "NO"}, {1, 2, "b", "NO"}, {2, 3, "c", "YES"}, {3, 4, "d", "NO"}});
     Recordset rs = db.OpenRecordset(QStringLiteral("Select * from blankno order by orderno desc"));
     rs.FindFirst(QStringLiteral("showword='no'")); // text compares without regard to case
     ASSERT_FALSE(rs.NoMatch());
@@ -446,11 +453,13 @@ TEST_F(DbTest, FindFirstTakesTheSetsOrderAndLeavesTheRowWhenNothingMatches) {
 
 TEST_F(DbTest, NullStaysApartFromEmptyAndCopiesKeepValuesAsStored) {
     Database lessonDb = Database::Open(lesson);
-    Database content = Database::Open(Build(QStringLiteral("Parlo_Data.mdb"), QStringLiteral("parlo_data.sql")));
+    Database content =
+        Database::Open(Build(QStringLiteral("Parlo_Data.mdb"), QStringLiteral("parlo_data.sql")));
     content.Execute(QStringLiteral(
         "INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, q1, q2, q3, a1, qlevel, qnote) "
         "VALUES (1, 12, 3, 'It''s', '', NULL, 'x', 2, 3.25)"));
-    Recordset src = content.OpenRecordset(QStringLiteral("Select * from parlo1_quiz_data where recordno=12 order by autono"));
+    Recordset src = content.OpenRecordset(
+        QStringLiteral("Select * from parlo1_quiz_data where recordno=12 order by autono"));
     Recordset dst = lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3"));
     dst.AddNew();
     plat::CopyLeadingColumns(src, dst, 17);
@@ -458,21 +467,29 @@ TEST_F(DbTest, NullStaysApartFromEmptyAndCopiesKeepValuesAsStored) {
 
     Recordset back = lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3"));
     ASSERT_EQ(back.RecordCount(), 1);
-    for (int i = 0; i < 17; ++i) EXPECT_EQ(back.Field(i), src.Field(i)) << qPrintable(back.FieldName(i));
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ(back.Field(i), src.Field(i)) << qPrintable(back.FieldName(i));
     EXPECT_TRUE(back.Field(QStringLiteral("q2")).isText());
     EXPECT_TRUE(back.Field(QStringLiteral("q2")).toString().isEmpty());
     EXPECT_TRUE(back.Field(QStringLiteral("q3")).isNull());
-    EXPECT_EQ(Words(lessonDb, QStringLiteral("Select * from quiz_data_new3 where q2=''")).size(), 1);
-    EXPECT_EQ(lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3 where q3=''")).RecordCount(), 0);
-    EXPECT_EQ(lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3 where q3 is null")).RecordCount(), 1);
+    EXPECT_EQ(lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3 where q2=''"))
+                  .RecordCount(),
+              1);
+    EXPECT_EQ(lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3 where q3=''"))
+                  .RecordCount(),
+              0);
+    EXPECT_EQ(
+        lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3 where q3 is null"))
+            .RecordCount(),
+        1);
 }
 
 TEST_F(DbTest, StoredValuesTakeTheColumnsType) {
     Database db = Database::Open(Build(QStringLiteral("score.mdb"), QStringLiteral("score.sql")));
     Recordset rs = db.OpenRecordset(QStringLiteral("Select * from score"));
     rs.AddNew();
-    rs.SetField(QStringLiteral("s1"), 100);           // a number into a text column
-    rs.SetField(QStringLiteral("s4"), "72");          // a numeric text into a number column
+    rs.SetField(QStringLiteral("s1"), 100);             // a number into a text column
+    rs.SetField(QStringLiteral("s4"), "72");            // a numeric text into a number column
     rs.SetField(QStringLiteral("vDate"), "2026-03-02"); // dates are ISO texts
     rs.SetField(QStringLiteral("studentno"), "O'Neil");
     rs.Update();
@@ -571,7 +588,8 @@ TEST_F(DbTest, ClosingTheDatabaseClosesItForEveryCopyAndSet) {
     EXPECT_FALSE(rs.isOpen());
     ExpectFatal([&] { rs.RecordCount(); });
     ExpectFatal([&] { db.OpenRecordset(QStringLiteral("Select * from blankno")); });
-    Recordset closed = Database::Open(lesson).OpenRecordset(QStringLiteral("Select * from blankno"));
+    Recordset closed =
+        Database::Open(lesson).OpenRecordset(QStringLiteral("Select * from blankno"));
     closed.Close();
     EXPECT_FALSE(closed.isOpen());
     ExpectFatal([&] { closed.MoveFirst(); });

@@ -39,14 +39,15 @@ public:
     }
     std::vector<ColumnInfo> Columns(const QString& table) {
         std::vector<ColumnInfo> out;
-        for (const QStringList& r : Rows("SELECT name, type FROM pragma_table_info('" +
-                                         table.toStdString() + "')"))
+        for (const QStringList& r :
+             Rows("SELECT name, type FROM pragma_table_info('" + table.toStdString() + "')"))
             out.push_back({r[0], r[1]});
         return out;
     }
     QStringList Names(const QString& table) {
         QStringList out;
-        for (const ColumnInfo& c : Columns(table)) out << c.name;
+        for (const ColumnInfo& c : Columns(table))
+            out << c.name;
         return out;
     }
     std::vector<QStringList> Rows(const std::string& sql) {
@@ -74,19 +75,19 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-QStringList Split(const char* names) { return QString::fromLatin1(names).split(QLatin1Char(' ')); }
+QStringList Split(const char* names) {
+    return QString::fromLatin1(names).split(QLatin1Char(' '));
+}
 
 const std::map<QString, std::map<QString, QStringList>>& Expected() {
     static const std::map<QString, std::map<QString, QStringList>> e = {
-        {"dicword.sql",
-         {{"allword", Split("word korean")}, {"dicword", Split("word korean")}}},
+        {"dicword.sql", {{"allword", Split("word korean")}, {"dicword", Split("word korean")}}},
         {"pversion.sql", {{"pversion", Split("program pVersion")}}},
         {"score.sql",
          {{"score", Split("recordno page2 datapage lessontype vtitle s1 s2 s3 s4 s5 s6 s7 S8 s9 "
                           "s10 s11 s12 st1 st2 st3 st4 st5 st6 st7 st8 dayno vDate studentno "
                           "program studentname bookno")}}},
-        {"testword_im.sql",
-         {{"word_book", Split("word Page korean recordno scode orderno")}}},
+        {"testword_im.sql", {{"word_book", Split("word Page korean recordno scode orderno")}}},
         {"parlo.sql",
          {{"tablework", Split("recordno topicno pageno Type Title guide wordno useform usedata "
                               "testtype Data quizno guide2")},
@@ -147,13 +148,15 @@ TEST(Schema, TextComparesWithoutRegardToCaseAndNumbersAreWhole) {
             if (text.empty()) continue;
             std::string cols, values;
             for (const std::string& c : text) {
-                cols += (cols.empty() ? "" : ",") + ('"' + c + '"');
-                values += values.empty() ? "'Ab'" : ",'Ab'";
+                if (!cols.empty()) cols += ',', values += ',';
+                cols += '"' + c + '"';
+                values += "'Ab'";
             }
-            s.Exec("INSERT INTO \"" + table.toStdString() + "\" (" + cols + ") VALUES (" + values + ")");
+            s.Exec("INSERT INTO \"" + table.toStdString() + "\" (" + cols + ") VALUES (" + values +
+                   ")");
             for (const std::string& c : text) {
-                const auto n = s.Rows("SELECT count(*) FROM \"" + table.toStdString() + "\" WHERE \"" +
-                                      c + "\"='aB'");
+                const auto n = s.Rows("SELECT count(*) FROM \"" + table.toStdString() +
+                                      "\" WHERE \"" + c + "\"='aB'");
                 EXPECT_EQ(n.at(0).at(0), "1") << c;
             }
         }

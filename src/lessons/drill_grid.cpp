@@ -1,0 +1,21 @@
+#include "lessons/drill_grid.h"
+
+#include "lessons/drill_look.h"
+
+void LayOutWordGrid(LessonDrillPage& page, std::initializer_list<GridRow> rows) {
+    constexpr int kColumns[] = {720, 3720, 6720, 9720};
+    constexpr int kBoxOffset = 1320;
+    std::size_t count = 0;
+    for (const GridRow& r : rows)
+        for (int i : r.indices)
+            if (i >= 0) ++count;
+    page.lblWord.assign(count, nullptr);
+    page.txtWord.assign(count, nullptr);
+    for (const GridRow& r : rows)
+        for (std::size_t c = 0; c < 4; ++c) {
+            const int i = r.indices[c];
+            if (i < 0) continue;
+            page.lblWord[std::size_t(i)] = drilllook::WordLabel(&page, kColumns[c], r.top);
+            page.txtWord[std::size_t(i)] = drilllook::AnswerBox(&page, kColumns[c] + kBoxOffset, r.top);
+        }
+}

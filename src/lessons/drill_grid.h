@@ -1,0 +1,15 @@
+#pragma once
+// Lays out a drill page's grid of base words and answer boxes: each label with its box 1320
+// twips to its right, in four columns (labels at 720, 3720, 6720 and 9720 twips).
+
+#include "lessons/lesson_drill_page.h"
+
+#include <array>
+#include <initializer_list>
+
+struct GridRow {
+    int top;                    // twips
+    std::array<int, 4> indices; // the pair in each column, -1 where the column is empty
+};
+
+void LayOutWordGrid(LessonDrillPage& page, std::initializer_list<GridRow> rows);

@@ -1,0 +1,27 @@
+#pragma once
+// The look of the drill pages' controls: the explanation, the heading and instruction, the
+// rule lines, the word labels and answer boxes, and the captions under the buttons. Places
+// are layout twips.
+
+#include "platform/forms.h"
+
+#include <QString>
+
+namespace drilllook {
+
+// The explanation: multi-line, no border, "맑은 고딕" 12 pt.
+plat::MemoBox* Story(QWidget* parent, const plat::Rect& r, bool scrollBar);
+// The heading, RGB(192,64,0) "맑은 고딕" 12 pt bold, sized to its text.
+plat::Label* Heading(QWidget* parent, int left, int top, const QString& text);
+// The instruction line, "Tahoma" 8.25 pt, sized to its text.
+plat::Label* Instruction(QWidget* parent, int left, int top, const QString& text);
+// A rule line, 255 twips high, on RGB(255,255,192).
+plat::Label* RuleLine(QWidget* parent, int left, int top, int width);
+// A base word, 1200 by 300, white, "Tahoma" 9.75 pt bold, centred.
+plat::Label* WordLabel(QWidget* parent, int left, int top);
+// An answer box, 1200 by 300, RGB(192,255,255), "Tahoma" 9.75 pt bold, centred, no border.
+plat::TextBox* AnswerBox(QWidget* parent, int left, int top);
+// A caption under a picture button, 1095 by 255, "Tahoma" 8.25 pt, centred.
+plat::Label* ButtonCaption(QWidget* parent, int left, int top, const QString& text);
+
+} // namespace drilllook

@@ -1,0 +1,64 @@
+#include "lessons/frmLesson7.h"
+
+#include "lessons/drill_grid.h"
+#include "lessons/drill_look.h"
+
+DrillSettings frmLesson7::Drill() {
+    DrillSettings d;
+    d.boxCount = 21;
+    d.answerField = QStringLiteral("word2");
+    d.checkMode = CheckMode::PositionalCheck;
+    d.hintMode = HintMode::NoHint;
+    d.baseWordSource = BaseWordSource::Word1;
+    d.copiesWord1ToWord2 = CopyWord1::No;
+    d.playsPassSound = true;
+    d.savesScore = true;
+    return d;
+}
+
+PageSettings frmLesson7::Page() {
+    PageSettings p;
+    p.scoreColumn = 4;
+    p.background = QStringLiteral("Main2");
+    p.beginAt = p.quizAt = QPoint(872, 384);
+    p.nextAt = QPoint(872, 496);
+    p.preAt = QPoint(872, 600);
+    p.unfinishedIcon = plat::MsgIcon::Information;
+    return p;
+}
+
+frmLesson7::frmLesson7() : LessonDrillPage(QStringLiteral("frmLesson7"), Page(), Drill()) {
+    txtStory = drilllook::Story(this, plat::Tw(840, 1080, 13215, 3255), true);
+    lblTopic2 = drilllook::Heading(this, 720, 4560, QStringLiteral("◈ 일반동사의 3인칭 단수형"));
+    Label1 = drilllook::Instruction(
+        this, 720, 5040,
+        QStringLiteral("<Begin>를 클릭하여 동사의 3인칭 단수형을 입력하십시오. 자판의 <Enter> 키를 치면 "
+                       "다음 단어를 입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+
+    struct Rule {
+        int left, top, width;
+    };
+    for (const Rule& r : {Rule{720, 5400, 11580}, Rule{720, 6360, 11580}, Rule{720, 7320, 11580},
+                          Rule{720, 8280, 11580}, Rule{720, 9720, 11580}, Rule{6720, 9720, 5580}})
+        lblTopic3.push_back(drilllook::RuleLine(this, r.left, r.top, r.width));
+    // The sixth line has no words under it on this page and is never shown.
+    lblTopic3[5]->hide();
+
+    LayOutWordGrid(*this, {{5760, {0, 1, 2, 3}},
+                           {6720, {4, 5, 6, -1}},
+                           {7680, {7, 8, 9, 10}},
+                           {8640, {11, 12, 13, 14}},
+                           {9120, {15, 16, 17, -1}},
+                           {10080, {18, 19, 20, -1}}});
+
+    AddButton(PageButton::Begin, 13080, 5760);
+    AddButton(PageButton::Quiz, 13080, 5760);
+    lblAnswer = drilllook::ButtonCaption(this, 13080, 6960, QStringLiteral("Answer"));
+    lblAnswer->hide();
+    AddButton(PageButton::Next, 13080, 7440);
+    Label3 = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
+    AddButton(PageButton::Pre, 13080, 9000);
+    Label2 = drilllook::ButtonCaption(this, 13080, 10080, QStringLiteral("Voca Quiz"));
+    AddButton(PageButton::Table, 10320, 240);
+    AddButton(PageButton::Exit, 12480, 240);
+}

@@ -1,0 +1,212 @@
+#include "lessons/lesson_drill_page.h"
+
+#include "platform/services.h"
+#include "shell/module.h"
+#include "shell/routing.h"
+#include "shell/scores.h"
+#include "shell/sound.h"
+
+void LessonCompletedNotice() {
+    plat::MsgBox(QStringLiteral("Good Job!  Lesson Completed!\n\n"
+                                "다음 레슨을 학습하려면 <Next>버튼을 클릭하십시오."),
+                 plat::MsgIcon::Information);
+}
+
+void WrongWordsNotice() {
+    plat::MsgBox(QStringLiteral("틀린 단어들이 있습니다.  정답을 확인한 후 <Begin>을 클릭하여 "
+                                "올바른 답을 입력하십시오."),
+                 plat::MsgIcon::Information);
+}
+
+void NoDrillWordsNotice(int topicNo, int recordNo) {
+    plat::MsgBox(QStringLiteral("이 레슨의 단어 데이타가 없어 정답을 확인할 수 없습니다.\n"
+                                "(basic_data: topicno %1, recordno %2)\n\n"
+                                "<Back to Table>을 클릭하여 다른 레슨을 학습하십시오.")
+                     .arg(topicNo)
+                     .arg(recordNo),
+                 plat::MsgIcon::Critical);
+}
+
+LessonDrillPage::LessonDrillPage(const QString& name, PageSettings page, DrillSettings drill)
+    : PageForm(name, std::move(page)), drill_(std::move(drill)) {
+    StartState = [this] { answerChecked = QStringLiteral("NO"); };
+    Loader = [this] { LoadLessonPage(); };
+    OnBegin = [this] { BeginDrill(); };
+    OnQuiz = [this] { CheckAnswers(); };
+    CloseRecordsets = [this] {
+        blanknoRs.Close();
+        basicDataRs.Close();
+        gramTip2Rs.Close();
+        gramTipRs.Close();
+    };
+}
+
+void LessonDrillPage::Load() {
+    // The form has laid out its boxes by now.
+    for (int i = 0; i < int(txtWord.size()); ++i)
+        txtWord[std::size_t(i)]->KeyDown = [this, i](int& keyCode, int) { MoveToNextBox(i, keyCode); };
+    PageForm::Load();
+}
+
+std::int16_t LessonDrillPage::RecordNo() const {
+    return drill_.fixedRecordNo ? *drill_.fixedRecordNo : Module().Rec.CurRecordNo;
+}
+
+QString LessonDrillPage::OfRecord() const {
+    return QStringLiteral(" where topicno=%1 and recordno=%2").arg(Module().Rec.CurTopicNo).arg(RecordNo());
+}
+
+plat::Recordset LessonDrillPage::OpenBasicData() {
+    return lessonDb.OpenRecordset(QStringLiteral("Select * from basic_data") + OfRecord() +
+                                  QStringLiteral(" order by orderno"));
+}
+
+void LessonDrillPage::LoadLessonPage() {
+    lessonDb = plat::Database::Open(LessonDbPath());
+
+    gramTipRs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip") + OfRecord());
+    if (!gramTipRs.Eof() && txtStory) txtStory->SetText(gramTipRs.Text(QStringLiteral("tips")));
+
+    gramTip2Rs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip2") + OfRecord() +
+                                        QStringLiteral(" order by orderno"));
+    for (std::size_t i = 0; !gramTip2Rs.Eof(); gramTip2Rs.MoveNext(), ++i)
+        if (i < lblTopic3.size()) lblTopic3[i]->SetCaption(gramTip2Rs.Text(QStringLiteral("tip2")));
+
+    basicDataRs = OpenBasicData();
+    for (std::size_t i = 0; !basicDataRs.Eof(); basicDataRs.MoveNext(), ++i) {
+        const int orderno = basicDataRs.Int16(QStringLiteral("orderno"));
+        const bool copy = drill_.copiesWord1ToWord2 == CopyWord1::EveryRow ||
+                          (drill_.copiesWord1ToWord2 == CopyWord1::FromOrderNo14 && orderno >= 14);
+        basicDataRs.Edit();
+        basicDataRs.SetField(QStringLiteral("word3"), QString());
+        if (copy) basicDataRs.SetField(QStringLiteral("word2"), basicDataRs.Field(QStringLiteral("word1")));
+        basicDataRs.Update();
+        if (drill_.baseWordSource == BaseWordSource::Word1 && i < lblWord.size())
+            lblWord[i]->SetCaption(basicDataRs.Text(QStringLiteral("word1")));
+        if (int(i) < drill_.boxCount && i < txtWord.size())
+            txtWord[i]->SetText(basicDataRs.Text(drill_.answerField));
+    }
+
+    blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
+}
+
+void LessonDrillPage::FocusBox(int box) {
+    if (box < 0 || box >= int(txtWord.size())) return;
+    plat::TextBox* t = txtWord[std::size_t(box)];
+    t->setCursorPosition(0);
+    t->SelectAll();
+    t->SetFocus();
+}
+
+void LessonDrillPage::SetAnswerButtonShown(bool on) {
+    if (picQuiz) picQuiz->setVisible(on);
+    if (lblAnswer) lblAnswer->setVisible(on);
+    if (picBegin) picBegin->setVisible(!on);
+}
+
+void LessonDrillPage::BeginDrill() {
+    const int boxes = std::min<int>(drill_.boxCount, int(txtWord.size()));
+    if (answerChecked != QLatin1String("YES")) {
+        for (int i = 0; i < boxes; ++i) txtWord[std::size_t(i)]->SetText(QString());
+        if (drill_.hintMode == HintMode::SplitHint && basicDataRs.isOpen()) {
+            for (basicDataRs.MoveFirst(); !basicDataRs.Eof(); basicDataRs.MoveNext()) {
+                const int box = basicDataRs.Int16(QStringLiteral("orderno")) - 1;
+                if (box >= kFirstRecallBox && box < boxes)
+                    txtWord[std::size_t(box)]->SetText(
+                        HintFor(drill_.hintMode, false, box, basicDataRs.Text(QStringLiteral("word1"))));
+            }
+        }
+        if (!txtWord.empty()) txtWord[0]->SetFocus();
+    } else {
+        blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
+        for (; !blanknoRs.Eof(); blanknoRs.MoveNext()) {
+            if (blanknoRs.Text(QStringLiteral("showword")) != QLatin1String("NO")) continue;
+            const int box = blanknoRs.Int16(QStringLiteral("blankno"));
+            if (box < 0 || box >= boxes) continue;
+            plat::TextBox* t = txtWord[std::size_t(box)];
+            t->SetText(HintFor(drill_.hintMode, true, box, blanknoRs.Text(QStringLiteral("word"))));
+            t->SetForeColor(Qt::black);
+        }
+        blanknoRs = lessonDb.OpenRecordset(
+            QStringLiteral("Select * from blankno where showword='NO' order by orderno"));
+        if (!blanknoRs.Eof()) FocusBox(blanknoRs.Int16(QStringLiteral("blankno")));
+    }
+    SetAnswerButtonShown(true);
+}
+
+void LessonDrillPage::MoveToNextBox(int index, int keyCode) {
+    const bool retry = answerChecked == QLatin1String("YES");
+    std::vector<int> open;
+    if (retry && keyCode == drillkey::Enter && index < drill_.boxCount - 1) {
+        blanknoRs = lessonDb.OpenRecordset(
+            QStringLiteral("Select * from blankno where showword='NO' and blankno >=%1 order by orderno")
+                .arg(index));
+        for (; !blanknoRs.Eof(); blanknoRs.MoveNext())
+            open.push_back(blanknoRs.Int16(QStringLiteral("blankno")));
+    }
+    if (const std::optional<int> target = MoveTarget(index, keyCode, drill_.boxCount, retry, open))
+        FocusBox(*target);
+}
+
+void LessonDrillPage::CheckAnswers() {
+    // With no words every row would count as right: a record without drill data must not
+    // pass and save 100.
+    plat::Recordset words = OpenBasicData();
+    if (words.Eof()) {
+        words.Close();
+        NoDrillWordsNotice(Module().Rec.CurTopicNo, RecordNo());
+        return;
+    }
+
+    answerChecked = QStringLiteral("YES");
+    const int boxes = std::min<int>(drill_.boxCount, int(txtWord.size()));
+
+    blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
+    for (blanknoRs.MoveFirst(); !blanknoRs.Eof(); blanknoRs.MoveNext()) blanknoRs.Delete();
+
+    basicDataRs = std::move(words);
+    // A row beyond the last box could never be typed: only the rows that have a box count.
+    QStringList answers;
+    for (; !basicDataRs.Eof() && answers.size() < boxes; basicDataRs.MoveNext())
+        answers << basicDataRs.Text(drill_.answerField);
+
+    QStringList typed;
+    for (int i = 0; i < boxes; ++i) typed << txtWord[std::size_t(i)]->Text();
+    const std::vector<bool> matched = MatchAnswers(drill_.checkMode, typed, answers);
+
+    for (int k = 0; k < answers.size(); ++k) {
+        blanknoRs.AddNew();
+        blanknoRs.SetField(QStringLiteral("orderno"), k + 1);
+        blanknoRs.SetField(QStringLiteral("blankno"), k);
+        blanknoRs.SetField(QStringLiteral("word"), answers[k]);
+        blanknoRs.SetField(QStringLiteral("showword"),
+                           matched[std::size_t(k)] ? QStringLiteral("YES") : QStringLiteral("NO"));
+        blanknoRs.Update();
+    }
+    for (int i = 0; i < boxes; ++i) txtWord[std::size_t(i)]->SetLocked(true);
+
+    blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno where showword='NO'"));
+    if (blanknoRs.Eof()) {
+        if (drill_.savesScore) {
+            Module().PageScore = 100;
+            SaveScore();
+        }
+        if (drill_.playsPassSound) PlaySoundFile(QStringLiteral("Contestbegin.wav"), SoundAppAsync);
+        LessonCompletedNotice();
+        if (picNext) picNext->show();
+        return;
+    }
+
+    WrongWordsNotice();
+    SetAnswerButtonShown(false);
+    blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
+    for (; !blanknoRs.Eof(); blanknoRs.MoveNext()) {
+        const int box = blanknoRs.Int16(QStringLiteral("blankno"));
+        if (box < 0 || box >= boxes) continue;
+        plat::TextBox* t = txtWord[std::size_t(box)];
+        t->SetText(blanknoRs.Text(QStringLiteral("word")));
+        const bool right = blanknoRs.Text(QStringLiteral("showword")) == QLatin1String("YES");
+        t->SetForeColor(right ? QColor(Qt::black) : QColor(Qt::red));
+        t->SetLocked(right);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Per-record refilling of the working tables, for the program's lesson database and for the
+// worksheet's copy of it.
+
+// Refills word_book, quiz_data_new3, gram_tip and basic_data (and basic_data2 for record
+// 115) with the rows of CurRecordNo.
+void LoadRecordTables();
+// The same for the worksheet's lesson database in AuthoringFolder.
+void LoadRecordTablesAuthoring();

@@ -1,0 +1,50 @@
+#include "shell/unitstart.h"
+
+#include "platform/program.h"
+#include "shell/finalquiz.h"
+#include "shell/frmTable.h"
+#include "shell/loaders.h"
+#include "shell/module.h"
+#include "shell/routing.h"
+
+void StartUnit(frmTable& table) {
+    GrammarModule& m = Module();
+    for (QString& s : m.StageDone) s = QStringLiteral("NO");
+
+    plat::Recordset& units = table.UnitList();
+    units.FindFirst(QStringLiteral("recordno=%1").arg(m.Rec.CurRecordNo));
+    SetContextFromPlanRow(units);
+
+    if (m.Rec.CurKind != QLatin1String("Final")) {
+        LoadRecordTables();
+        table.Unload();
+        if (m.Rec.CurWordNo > 0 && m.VocaEnabled == QLatin1String("YES"))
+            HandOverToForm(QStringLiteral("frmVoca2"));
+        else ShowPageForm();
+        return;
+    }
+
+    BuildFinalQuiz();
+    table.CloseTopicAndUnitLists();
+    StartFinalTest(table.LessonConnection());
+    table.Unload();
+    ShowPageForm();
+}
+
+namespace {
+void ShowOver(const char* name) {
+    if (FormFactory make = FormNamed(QLatin1String(name))) plat::ShowModal(make());
+}
+} // namespace
+
+void ShowVideoMenu() { ShowOver("frmVideo"); }
+
+void ShowWorksheetScreen() { ShowOver("frmWorkSheet"); }
+
+void ExitFromTable() {
+    GrammarModule& m = Module();
+    m.AllWordRs.Close();
+    m.DicWordRs.Close();
+    m.DictionaryDb.Close();
+    plat::EndProgram(0);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What the table of contents starts: a unit from a clicked row, and its three menu buttons.
+
+class frmTable;
+
+// Routes the record CurRecordNo (a row of the table's unit list) to its first page: context,
+// working tables (or the final test), then the table unloads and the first page follows.
+void StartUnit(frmTable& table);
+
+// The video menu and the worksheet screen open over the table of contents, which stays as it
+// was; while they are not built the buttons do nothing.
+void ShowVideoMenu();
+void ShowWorksheetScreen();
+
+// Closes the dictionary handles and ends the program at once.
+void ExitFromTable();
