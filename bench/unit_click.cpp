@@ -23,14 +23,17 @@ bool g_loaded = false;
 
 // The first form after the click: empty, so that only the program's own work is measured.
 class EmptyForm : public plat::Form {
-public:
+  public:
     EmptyForm() : plat::Form(QStringLiteral("frmVoca2"), 1500, 1500) {}
     void Load() override { g_loaded = true; }
 };
-plat::Form* MakeEmpty() { return new EmptyForm(); }
+plat::Form* MakeEmpty() {
+    return new EmptyForm();
+}
 
 void WaitUntilLoaded() {
-    while (!g_loaded) QCoreApplication::processEvents();
+    while (!g_loaded)
+        QCoreApplication::processEvents();
 }
 
 // The demo course plan with 20 questions, 5 explanation rows and 30 drill words for every
@@ -40,26 +43,32 @@ std::unique_ptr<harness::Installation> MakeCourse() {
     auto inst = std::make_unique<harness::Installation>();
     inst->MakeStandard();
     QString error;
-    if (!build::WriteTableOfContentsPictures(inst->program(), &error)) qFatal("%s", qPrintable(error));
+    if (!build::WriteTableOfContentsPictures(inst->program(), &error))
+        qFatal("%s", qPrintable(error));
     QFile plan(build::DataDir() + QStringLiteral("/demo/parlo.sql"));
     if (!plan.open(QIODevice::ReadOnly)) qFatal("no demo course plan");
     inst->Sql(inst->program() + QStringLiteral("/parlo.mdb"), QString::fromUtf8(plan.readAll()));
     // Every record's rows, interleaved as a content database that grew record by record holds
     // them.
-    const QString each = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
-                                        "WHERE i < 256), q(k) AS (SELECT 1 UNION ALL SELECT k+1 FROM q "
-                                        "WHERE k < 30) ");
-    inst->Sql(inst->program() + QStringLiteral("/Parlo_Data.mdb"),
-              each +
-                  QStringLiteral("INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, q1, q2, a1, "
-                                 "correct) SELECT 1, i, k, 'Question ' || k, 'Choice', 'answer', 'answer' "
-                                 "FROM q, n WHERE k <= 20; ") +
-                  each +
-                  QStringLiteral("INSERT INTO parlo1_gram_tip (topicno, recordno, tips) SELECT 1, i, "
-                                 "'An explanation of the grammar point, line ' || k FROM q, n WHERE k <= 5; ") +
-                  each +
-                  QStringLiteral("INSERT INTO parlo1_Basic_Data (topicno, recordno, orderno, word1, word2) "
-                                 "SELECT 1, i, k, 'base' || k, 'form' || k FROM q, n;"));
+    const QString each =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                       "WHERE i < 256), q(k) AS (SELECT 1 UNION ALL SELECT k+1 FROM q "
+                       "WHERE k < 30) ");
+    inst->Sql(
+        inst->program() + QStringLiteral("/Parlo_Data.mdb"),
+        each +
+            QStringLiteral(
+                "INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, q1, q2, a1, "
+                "correct) SELECT 1, i, k, 'Question ' || k, 'Choice', 'answer', 'answer' "
+                "FROM q, n WHERE k <= 20; ") +
+            each +
+            QStringLiteral(
+                "INSERT INTO parlo1_gram_tip (topicno, recordno, tips) SELECT 1, i, "
+                "'An explanation of the grammar point, line ' || k FROM q, n WHERE k <= 5; ") +
+            each +
+            QStringLiteral(
+                "INSERT INTO parlo1_Basic_Data (topicno, recordno, orderno, word1, word2) "
+                "SELECT 1, i, k, 'base' || k, 'form' || k FROM q, n;"));
     return inst;
 }
 
@@ -79,8 +88,8 @@ frmTable* OpenTable() {
     for (;;) {
         QCoreApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* t = qobject_cast<frmTable*>(w); t && !t->IsUnloaded() && !t->TimerGo->Enabled() &&
-                                                      t->unitCount > 0)
+            if (auto* t = qobject_cast<frmTable*>(w);
+                t && !t->IsUnloaded() && !t->TimerGo->Enabled() && t->unitCount > 0)
                 return t;
     }
 }
@@ -126,6 +135,7 @@ void BM_HandOverToAnEmptyForm(benchmark::State& state) {
 BENCHMARK(BM_ClickOnAUnitRow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_HandOverToAnEmptyForm)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-const bool registered = (bench::ReportRatio("BM_ClickOnAUnitRow", "BM_HandOverToAnEmptyForm", 3.0), true);
+const bool registered =
+    (bench::ReportRatio("BM_ClickOnAUnitRow", "BM_HandOverToAnEmptyForm", 3.0), true);
 
 } // namespace

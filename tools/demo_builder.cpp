@@ -1,6 +1,8 @@
 #include "demo_builder.h"
 
 #include "demo_media.h"
+#include "demo_video_media.h"
+#include "demo_pages_media.h"
 #include "platform/settings.h"
 
 #include <QDir>
@@ -65,6 +67,8 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
     if (!WriteInterfaceSounds(program, error)) return false;
     if (!WriteHandCursor(program + QStringLiteral("/harrow.cur"), error)) return false;
     if (!WriteTableOfContentsPictures(program, error)) return false;
+    if (!WriteVideoMedia(program, media + QStringLiteral("/Oak_Program/Parlo1_Video"), error)) return false;
+    if (!WritePagePictures(program, error)) return false;
 
     // The demo learner's log-in, where the suite's log-in program would write it.
     const QString settings = o.root + QStringLiteral("/settings.ini");

@@ -23,7 +23,7 @@ class Capture : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
                 seconds[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
@@ -47,7 +47,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&capture);
     for (const auto& r : bench::Ratios()) {
         auto a = capture.seconds.find(r.name), b = capture.seconds.find(r.baseline);
-        if (a == capture.seconds.end() || b == capture.seconds.end() || b->second <= 0) continue;
+        if (a == capture.seconds.end() || b == capture.seconds.end() || a->second <= 0 ||
+            b->second <= 0) {
+            std::printf("ratio %s / %s: not measured\n", r.name.c_str(), r.baseline.c_str());
+            continue;
+        }
         const double ratio = a->second / b->second;
         std::printf("ratio %s / %s: %.2f (goal <= %.2f) %s\n", r.name.c_str(), r.baseline.c_str(),
                     ratio, r.goal, ratio <= r.goal ? "met" : "NOT MET");

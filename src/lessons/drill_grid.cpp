@@ -16,6 +16,7 @@ void LayOutWordGrid(LessonDrillPage& page, std::initializer_list<GridRow> rows) 
             const int i = r.indices[c];
             if (i < 0) continue;
             page.lblWord[std::size_t(i)] = drilllook::WordLabel(&page, kColumns[c], r.top);
-            page.txtWord[std::size_t(i)] = drilllook::AnswerBox(&page, kColumns[c] + kBoxOffset, r.top);
+            page.txtWord[std::size_t(i)] =
+                drilllook::AnswerBox(&page, kColumns[c] + kBoxOffset, r.top);
         }
 }

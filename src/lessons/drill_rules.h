@@ -29,7 +29,8 @@ constexpr int kFirstRecallBox = 13;
 // `answers` the expected word of rows 1, 2, ... Returns per answer whether a box matched it.
 // A box is trimmed and lower-cased; letter case never matters; an empty box matches only an
 // empty answer; an apostrophe or any other character is compared as written.
-std::vector<bool> MatchAnswers(CheckMode mode, const QStringList& typed, const QStringList& answers);
+std::vector<bool> MatchAnswers(CheckMode mode, const QStringList& typed,
+                               const QStringList& answers);
 
 // The text Begin gives box `box`, whose answer (or, on a first pass, base word) is `word`.
 QString HintFor(HintMode mode, bool retry, int box, const QString& word);

@@ -30,11 +30,13 @@ PageSettings frmLesson::Page() {
 
 frmLesson::frmLesson() : LessonDrillPage(QStringLiteral("frmLesson"), Page(), Drill()) {
     txtStory = drilllook::Story(this, plat::Tw(840, 1080, 13215, 1935), false);
-    lblTopic2 = drilllook::Heading(this, 720, 3120, QStringLiteral("◈ 셀 수 있는 명사의 복수형 만들기"));
+    lblTopic2 =
+        drilllook::Heading(this, 720, 3120, QStringLiteral("◈ 셀 수 있는 명사의 복수형 만들기"));
     Label1 = drilllook::Instruction(
         this, 720, 3600,
-        QStringLiteral("<Begin>를 클릭하여 단어의 복수형을 입력하십시오. 자판의 <Enter> 키를 치면 "
-                       "다음 단어를 입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+        QStringLiteral(
+            "<Begin>를 클릭하여 단어의 복수형을 입력하십시오. 자판의 <Enter> 키를 치면 "
+            "다음 단어를 입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
 
     struct Rule {
         int left, top, width;

@@ -5,7 +5,7 @@
 
 class frmLesson : public LessonDrillPage {
     Q_OBJECT
-public:
+  public:
     static DrillSettings Drill();
     static PageSettings Page();
 

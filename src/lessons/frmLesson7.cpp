@@ -32,8 +32,9 @@ frmLesson7::frmLesson7() : LessonDrillPage(QStringLiteral("frmLesson7"), Page(),
     lblTopic2 = drilllook::Heading(this, 720, 4560, QStringLiteral("◈ 일반동사의 3인칭 단수형"));
     Label1 = drilllook::Instruction(
         this, 720, 5040,
-        QStringLiteral("<Begin>를 클릭하여 동사의 3인칭 단수형을 입력하십시오. 자판의 <Enter> 키를 치면 "
-                       "다음 단어를 입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+        QStringLiteral(
+            "<Begin>를 클릭하여 동사의 3인칭 단수형을 입력하십시오. 자판의 <Enter> 키를 치면 "
+            "다음 단어를 입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
 
     struct Rule {
         int left, top, width;

@@ -44,7 +44,9 @@ LessonDrillPage::LessonDrillPage(const QString& name, PageSettings page, DrillSe
 void LessonDrillPage::Load() {
     // The form has laid out its boxes by now.
     for (int i = 0; i < int(txtWord.size()); ++i)
-        txtWord[std::size_t(i)]->KeyDown = [this, i](int& keyCode, int) { MoveToNextBox(i, keyCode); };
+        txtWord[std::size_t(i)]->KeyDown = [this, i](int& keyCode, int) {
+            MoveToNextBox(i, keyCode);
+        };
     PageForm::Load();
 }
 
@@ -53,7 +55,9 @@ std::int16_t LessonDrillPage::RecordNo() const {
 }
 
 QString LessonDrillPage::OfRecord() const {
-    return QStringLiteral(" where topicno=%1 and recordno=%2").arg(Module().Rec.CurTopicNo).arg(RecordNo());
+    return QStringLiteral(" where topicno=%1 and recordno=%2")
+        .arg(Module().Rec.CurTopicNo)
+        .arg(RecordNo());
 }
 
 plat::Recordset LessonDrillPage::OpenBasicData() {
@@ -79,7 +83,9 @@ void LessonDrillPage::LoadLessonPage() {
                           (drill_.copiesWord1ToWord2 == CopyWord1::FromOrderNo14 && orderno >= 14);
         basicDataRs.Edit();
         basicDataRs.SetField(QStringLiteral("word3"), QString());
-        if (copy) basicDataRs.SetField(QStringLiteral("word2"), basicDataRs.Field(QStringLiteral("word1")));
+        if (copy)
+            basicDataRs.SetField(QStringLiteral("word2"),
+                                 basicDataRs.Field(QStringLiteral("word1")));
         basicDataRs.Update();
         if (drill_.baseWordSource == BaseWordSource::Word1 && i < lblWord.size())
             lblWord[i]->SetCaption(basicDataRs.Text(QStringLiteral("word1")));
@@ -107,18 +113,20 @@ void LessonDrillPage::SetAnswerButtonShown(bool on) {
 void LessonDrillPage::BeginDrill() {
     const int boxes = std::min<int>(drill_.boxCount, int(txtWord.size()));
     if (answerChecked != QLatin1String("YES")) {
-        for (int i = 0; i < boxes; ++i) txtWord[std::size_t(i)]->SetText(QString());
+        for (int i = 0; i < boxes; ++i)
+            txtWord[std::size_t(i)]->SetText(QString());
         if (drill_.hintMode == HintMode::SplitHint && basicDataRs.isOpen()) {
             for (basicDataRs.MoveFirst(); !basicDataRs.Eof(); basicDataRs.MoveNext()) {
                 const int box = basicDataRs.Int16(QStringLiteral("orderno")) - 1;
                 if (box >= kFirstRecallBox && box < boxes)
-                    txtWord[std::size_t(box)]->SetText(
-                        HintFor(drill_.hintMode, false, box, basicDataRs.Text(QStringLiteral("word1"))));
+                    txtWord[std::size_t(box)]->SetText(HintFor(
+                        drill_.hintMode, false, box, basicDataRs.Text(QStringLiteral("word1"))));
             }
         }
         if (!txtWord.empty()) txtWord[0]->SetFocus();
     } else {
-        blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
+        blanknoRs =
+            lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
         for (; !blanknoRs.Eof(); blanknoRs.MoveNext()) {
             if (blanknoRs.Text(QStringLiteral("showword")) != QLatin1String("NO")) continue;
             const int box = blanknoRs.Int16(QStringLiteral("blankno"));
@@ -139,7 +147,8 @@ void LessonDrillPage::MoveToNextBox(int index, int keyCode) {
     std::vector<int> open;
     if (retry && keyCode == drillkey::Enter && index < drill_.boxCount - 1) {
         blanknoRs = lessonDb.OpenRecordset(
-            QStringLiteral("Select * from blankno where showword='NO' and blankno >=%1 order by orderno")
+            QStringLiteral(
+                "Select * from blankno where showword='NO' and blankno >=%1 order by orderno")
                 .arg(index));
         for (; !blanknoRs.Eof(); blanknoRs.MoveNext())
             open.push_back(blanknoRs.Int16(QStringLiteral("blankno")));
@@ -162,7 +171,8 @@ void LessonDrillPage::CheckAnswers() {
     const int boxes = std::min<int>(drill_.boxCount, int(txtWord.size()));
 
     blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
-    for (blanknoRs.MoveFirst(); !blanknoRs.Eof(); blanknoRs.MoveNext()) blanknoRs.Delete();
+    for (blanknoRs.MoveFirst(); !blanknoRs.Eof(); blanknoRs.MoveNext())
+        blanknoRs.Delete();
 
     basicDataRs = std::move(words);
     // A row beyond the last box could never be typed: only the rows that have a box count.
@@ -171,7 +181,8 @@ void LessonDrillPage::CheckAnswers() {
         answers << basicDataRs.Text(drill_.answerField);
 
     QStringList typed;
-    for (int i = 0; i < boxes; ++i) typed << txtWord[std::size_t(i)]->Text();
+    for (int i = 0; i < boxes; ++i)
+        typed << txtWord[std::size_t(i)]->Text();
     const std::vector<bool> matched = MatchAnswers(drill_.checkMode, typed, answers);
 
     for (int k = 0; k < answers.size(); ++k) {
@@ -183,7 +194,8 @@ void LessonDrillPage::CheckAnswers() {
                            matched[std::size_t(k)] ? QStringLiteral("YES") : QStringLiteral("NO"));
         blanknoRs.Update();
     }
-    for (int i = 0; i < boxes; ++i) txtWord[std::size_t(i)]->SetLocked(true);
+    for (int i = 0; i < boxes; ++i)
+        txtWord[std::size_t(i)]->SetLocked(true);
 
     blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno where showword='NO'"));
     if (blanknoRs.Eof()) {

@@ -26,7 +26,8 @@ struct DrillSettings {
     // The answer boxes txtWord(0) .. txtWord(boxCount - 1): Begin empties them, the check
     // reads them, Enter walks them, whatever the number of words.
     int boxCount = 0;
-    QString answerField = QStringLiteral("word2"); // the basic_data column expected in a box
+    // The basic_data column expected in a box; the study view shows it in the box too.
+    QString answerField = QStringLiteral("word2");
     CheckMode checkMode = CheckMode::PositionalCheck;
     HintMode hintMode = HintMode::NoHint;
     BaseWordSource baseWordSource = BaseWordSource::Word1;
@@ -43,7 +44,7 @@ void NoDrillWordsNotice(int topicNo, int recordNo);
 
 class LessonDrillPage : public PageForm {
     Q_OBJECT
-public:
+  public:
     LessonDrillPage(const QString& name, PageSettings page, DrillSettings drill);
 
     void Load() override;
@@ -65,13 +66,13 @@ public:
     std::vector<plat::TextBox*> txtWord;
     plat::Label* lblAnswer = nullptr;
 
-protected:
+  protected:
     plat::Recordset gramTipRs;
     plat::Recordset gramTip2Rs;
     plat::Recordset basicDataRs;
     plat::Recordset blanknoRs;
 
-private:
+  private:
     std::int16_t RecordNo() const;
     QString OfRecord() const; // " where topicno=T and recordno=R"
     plat::Recordset OpenBasicData();

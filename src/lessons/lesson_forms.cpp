@@ -5,6 +5,8 @@
 #include "shell/form_registry.h"
 
 void RegisterLessonForms() {
-    RegisterForm(QStringLiteral("frmLesson7"), [] { return static_cast<plat::Form*>(new frmLesson7()); });
-    RegisterForm(QStringLiteral("frmLesson"), [] { return static_cast<plat::Form*>(new frmLesson()); });
+    RegisterForm(QStringLiteral("frmLesson7"),
+                 [] { return static_cast<plat::Form*>(new frmLesson7()); });
+    RegisterForm(QStringLiteral("frmLesson"),
+                 [] { return static_cast<plat::Form*>(new frmLesson()); });
 }

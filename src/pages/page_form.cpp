@@ -12,9 +12,10 @@ bool NextLessonPrompt() {
 }
 
 void UnfinishedWorkNotice(plat::MsgIcon icon) {
-    plat::MsgBox(QStringLiteral("현재 학습이 끝나지 않은 데이타가 있습니다.\n\n"
-                                "<Back to Table>을 클릭하여 학습이 끝나지 않은 레슨을 학습하십시오."),
-                 icon);
+    plat::MsgBox(
+        QStringLiteral("현재 학습이 끝나지 않은 데이타가 있습니다.\n\n"
+                       "<Back to Table>을 클릭하여 학습이 끝나지 않은 레슨을 학습하십시오."),
+        icon);
 }
 
 PageForm::PageForm(const QString& name, PageSettings settings)
@@ -33,12 +34,18 @@ PageForm::PageForm(const QString& name, PageSettings settings)
 
 const char* PageForm::PictureName(PageButton which) {
     switch (which) {
-    case PageButton::Exit: return "exits";
-    case PageButton::Next: return "next";
-    case PageButton::Pre: return "pre";
-    case PageButton::Table: return "backs";
-    case PageButton::Quiz: return "quiz";
-    case PageButton::Begin: return "begin";
+    case PageButton::Exit:
+        return "exits";
+    case PageButton::Next:
+        return "next";
+    case PageButton::Pre:
+        return "pre";
+    case PageButton::Table:
+        return "backs";
+    case PageButton::Quiz:
+        return "quiz";
+    case PageButton::Begin:
+        return "begin";
     }
     return "";
 }
@@ -55,7 +62,7 @@ plat::PictureBox* PageForm::AddButton(PageButton which, int leftTwips, int topTw
         break;
     case PageButton::Next:
         picNext = box;
-        box->Click = [this] { GoToNextPage(); };
+        box->Click = [this] { OnNext ? OnNext() : GoToNextPage(); };
         break;
     case PageButton::Pre:
         picPre = box;
@@ -67,17 +74,23 @@ plat::PictureBox* PageForm::AddButton(PageButton which, int leftTwips, int topTw
         break;
     case PageButton::Quiz:
         picQuiz = box;
-        box->Click = [this] { if (OnQuiz) OnQuiz(); };
+        box->Click = [this] {
+            if (OnQuiz) OnQuiz();
+        };
         break;
     case PageButton::Begin:
         picBegin = box;
-        box->Click = [this] { if (OnBegin) OnBegin(); };
+        box->Click = [this] {
+            if (OnBegin) OnBegin();
+        };
         break;
     }
     // Next and Voca Quiz appear once the page has loaded, Answer once the drill has begun.
-    if (which == PageButton::Next || which == PageButton::Pre || which == PageButton::Quiz) box->hide();
+    if (which == PageButton::Next || which == PageButton::Pre || which == PageButton::Quiz)
+        box->hide();
     auto at = buttons_.begin();
-    while (at != buttons_.end() && at->which < which) ++at;
+    while (at != buttons_.end() && at->which < which)
+        ++at;
     buttons_.insert(at, b);
     return box;
 }
@@ -89,7 +102,8 @@ plat::PictureBox* PageForm::Button(PageButton which) const {
 }
 
 QString PageForm::Picture(const PictureButton& b, int state) const {
-    return ButtonFolder() + QLatin1String(b.picture) + QString::number(state) + QStringLiteral(".jpg");
+    return ButtonFolder() + QLatin1String(b.picture) + QString::number(state) +
+           QStringLiteral(".jpg");
 }
 
 void PageForm::LoadButtonPicture(const PictureButton& b) {
@@ -101,7 +115,8 @@ void PageForm::LoadButtonPicture(const PictureButton& b) {
 void PageForm::Load() {
     Module().ScoreColumn = settings_.scoreColumn;
 
-    for (const PictureButton& b : buttons_) LoadButtonPicture(b);
+    for (const PictureButton& b : buttons_)
+        LoadButtonPicture(b);
     const auto place = [](plat::PictureBox* box, const std::optional<QPoint>& at) {
         if (box && at) box->move(*at);
     };
@@ -147,8 +162,10 @@ void PageForm::HighlightButton(const PictureButton& b) {
 
 void PageForm::ResetButtons() {
     if (!hover.OverForm()) return;
-    for (const PictureButton& b : buttons_) b.box->SetPicture(Picture(b, 1));
-    for (plat::Label* l : hoverLabels) l->SetForeColor(Qt::black);
+    for (const PictureButton& b : buttons_)
+        b.box->SetPicture(Picture(b, 1));
+    for (plat::Label* l : hoverLabels)
+        l->SetForeColor(Qt::black);
 }
 
 void PageForm::ClosePageData() {

@@ -44,7 +44,7 @@ void UnfinishedWorkNotice(plat::MsgIcon icon);
 
 class PageForm : public plat::Form {
     Q_OBJECT
-public:
+  public:
     static constexpr int kWidthTwips = 14895;
     static constexpr int kHeightTwips = 10770;
 
@@ -73,9 +73,11 @@ public:
     plat::Timer* TimerGo;
     PageHover hover;
 
-protected:
+  protected:
     // Lays out one picture button at its layout place (twips); it takes the size of its
     // picture on load. Hover and the base's click (leaving, or the hooks below) are wired.
+    // Next and Voca Quiz start hidden until the page has loaded, the check button until the
+    // exercise has begun.
     plat::PictureBox* AddButton(PageButton which, int leftTwips, int topTwips);
 
     // The page's own connection to LessonDb; ClosePageData closes it after the record sets.
@@ -88,6 +90,7 @@ protected:
     std::function<void()> CloseRecordsets; // its record sets, before the connection closes
     std::function<void()> OnBegin;         // click on picBegin
     std::function<void()> OnQuiz;          // click on picQuiz
+    std::function<void()> OnNext;          // click on picNext; GoToNextPage when empty
     std::function<void()> OnPre;           // click on picPre; BackToVocaStudy when empty
     std::function<void()> OnExit;          // click on picExit; ExitProgram when empty
     // Labels that ResetButtons also paints black.
@@ -95,7 +98,7 @@ protected:
 
     void Unloading() override;
 
-private:
+  private:
     struct PictureButton {
         PageButton which;
         plat::PictureBox* box;

@@ -295,6 +295,11 @@ Database Database::Open(const QString& path) {
     // Another connection may be writing this moment (the table of contents and a load run on
     // the same file); waiting a little is always better than failing.
     sqlite3_busy_timeout(h, 5000);
+    // Working tables are refilled at every record: a write-ahead log with normal syncing keeps
+    // that to one sync at checkpoints instead of several per refill, and a crash still never
+    // leaves half a transaction. A folder where the log cannot live keeps the rollback journal.
+    if (sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK)
+        sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     Database d;
     d.c_ = std::make_shared<detail::Connection>();
     d.c_->db = h;

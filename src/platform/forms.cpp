@@ -45,6 +45,10 @@ int KeyCodeFromQt(int k) {
     case Qt::Key_Right: return key::Right;
     case Qt::Key_Down: return key::Down;
     case Qt::Key_Delete: return key::Delete;
+    case Qt::Key_PageUp: return key::PageUp;
+    case Qt::Key_PageDown: return key::PageDown;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
     default: return 0;
     }
 }

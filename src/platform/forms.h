@@ -31,8 +31,9 @@ void Invoke(const std::function<void()>& handler);
 
 // Key codes as the forms test them.
 namespace key {
-constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Escape = 27, Space = 32, Left = 37,
-              Up = 38, Right = 39, Down = 40, Delete = 46;
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Escape = 27, Space = 32, PageUp = 33,
+              PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
+              Delete = 46;
 }
 int KeyCodeFromQt(int qtKey);
 

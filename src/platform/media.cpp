@@ -25,7 +25,8 @@ QString Clock(qint64 ms) {
 
 // The file's name as the learner knows it: the last part of the program path.
 QString ShownName(const QString& url) {
-    const qsizetype cut = std::max(url.lastIndexOf(QLatin1Char('\\')), url.lastIndexOf(QLatin1Char('/')));
+    const qsizetype cut =
+        std::max(url.lastIndexOf(QLatin1Char('\\')), url.lastIndexOf(QLatin1Char('/')));
     return url.mid(cut + 1);
 }
 
@@ -43,8 +44,8 @@ public:
         message_->setAlignment(Qt::AlignCenter);
         message_->setWordWrap(true);
         message_->setMargin(24);
-        message_->setStyleSheet(QStringLiteral(
-            "QLabel { background: #20252b; color: #f2f2f2; font-size: 13pt; }"));
+        message_->setStyleSheet(
+            QStringLiteral("QLabel { background: #20252b; color: #f2f2f2; font-size: 13pt; }"));
         screen_->addWidget(video_);
         screen_->addWidget(message_);
         screen_->setStyleSheet(QStringLiteral("QStackedWidget { background: black; }"));
@@ -72,8 +73,10 @@ public:
         player_->setVideoOutput(video_);
 
         QObject::connect(playPause_, &QToolButton::clicked, player_, [this] {
-            if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
-            else player_->play();
+            if (player_->playbackState() == QMediaPlayer::PlayingState)
+                player_->pause();
+            else
+                player_->play();
         });
         QObject::connect(seek_, &QSlider::sliderMoved, player_,
                          [this](int ms) { player_->setPosition(ms); });
@@ -153,7 +156,8 @@ private:
     }
 
     void ShowTime() {
-        time_->setText(Clock(player_->position()) + QStringLiteral(" / ") + Clock(player_->duration()));
+        time_->setText(Clock(player_->position()) + QStringLiteral(" / ") +
+                       Clock(player_->duration()));
     }
 
     QString url_;
@@ -186,9 +190,13 @@ MediaService& Ready() {
 
 } // namespace
 
-void InstallMedia(std::unique_ptr<MediaService> service) { Installed() = std::move(service); }
+void InstallMedia(std::unique_ptr<MediaService> service) {
+    Installed() = std::move(service);
+}
 
-std::unique_ptr<MediaService> RealMedia() { return std::make_unique<QtMedia>(); }
+std::unique_ptr<MediaService> RealMedia() {
+    return std::make_unique<QtMedia>();
+}
 
 MediaPlayer::MediaPlayer(QWidget* parent, const Rect& r) : QWidget(parent) {
     Place(this, r);
@@ -202,6 +210,8 @@ void MediaPlayer::SetURL(const QString& url) {
     session_->Play(url);
 }
 
-void MediaPlayer::Stop() { session_->Stop(); }
+void MediaPlayer::Stop() {
+    session_->Stop();
+}
 
 } // namespace plat

@@ -10,19 +10,19 @@ namespace {
 
 // A picture box whose picture is kept with the form rather than read from a file.
 class KeptPicture : public plat::PictureBox {
-public:
+  public:
     KeptPicture(QWidget* parent, const plat::Rect& r, QPixmap pm)
         : plat::PictureBox(parent, r), pm_(std::move(pm)) {
         resize(pm_.size());
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawPixmap(0, 0, pm_);
     }
 
-private:
+  private:
     QPixmap pm_;
 };
 
@@ -54,7 +54,8 @@ QPixmap SplashPicture() {
     // A row of quiet dots; the small picture lights the first of them.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 70));
-    for (int i = 1; i < 5; ++i) p.drawEllipse(QPointF(112.5 + 19.5 * i, 89), 5, 5);
+    for (int i = 1; i < 5; ++i)
+        p.drawEllipse(QPointF(112.5 + 19.5 * i, 89), 5, 5);
     p.end();
     return pm;
 }
@@ -75,7 +76,8 @@ QPixmap SplashBarPicture() {
 frmLogIn2::frmLogIn2() : plat::Form(QStringLiteral("frmLogIn2"), 4470, 2685) {
     picWait = new KeptPicture(this, plat::Tw(0, 0, 4500, 2700), SplashPicture());
     picBar = new KeptPicture(picWait, plat::Tw(1560, 1200, 255, 270), SplashBarPicture());
-    lblShow = new plat::Label(picWait, plat::Tw(360, 1920, 3975, 255), QStringLiteral("Please Wait..."));
+    lblShow =
+        new plat::Label(picWait, plat::Tw(360, 1920, 3975, 255), QStringLiteral("Please Wait..."));
     plat::SetFont(lblShow, QStringLiteral("Tahoma"), 9.75);
     lblShow->SetForeColor(QColor(40, 70, 72));
     cmdGo = new plat::CommandButton(this, plat::Tw(0, 0, 100, 100), QStringLiteral("Go"));

@@ -6,7 +6,7 @@
 
 class frmLogIn2 : public plat::Form {
     Q_OBJECT
-public:
+  public:
     frmLogIn2();
     void Load() override;
 
@@ -18,7 +18,7 @@ public:
 
     int ticks = 0;
 
-private:
+  private:
     void Tick();
     void GoClick();
 };

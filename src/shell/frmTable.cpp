@@ -15,7 +15,9 @@ namespace {
 const QString kKoreanFont = QStringLiteral("맑은 고딕");
 const QColor kLightCyan(192, 255, 255);
 
-QColor RowBack(int i) { return i % 2 == 0 ? QColor(Qt::white) : kLightCyan; }
+QColor RowBack(int i) {
+    return i % 2 == 0 ? QColor(Qt::white) : kLightCyan;
+}
 
 plat::Label* RowLabel(QWidget* parent, const plat::Rect& r, int i, plat::Align align) {
     auto* l = new plat::Label(parent, r);
@@ -41,7 +43,9 @@ QString Picture(const char* name, int state) {
 
 } // namespace
 
-PagingButtons PagingFor(int page, int unitCount) { return {page > 1, 20 * page < unitCount}; }
+PagingButtons PagingFor(int page, int unitCount) {
+    return {page > 1, 20 * page < unitCount};
+}
 
 QString UnitTitle(const plat::Value& title, const plat::Value& pageno, const plat::Value& type) {
     QStringList parts;
@@ -72,15 +76,17 @@ frmTable::frmTable() : plat::Form(QStringLiteral("frmTable"), 14250, 10500) {
     lblBookTitle->SetForeColor(Qt::white);
     lblBookTitle->setWordWrap(false);
 
-    lblMemo = new plat::Label(this, plat::Tw(240, 840, 100, 100),
-                              QStringLiteral("학습할 문법 제목을 선택하고, 해당 Unit No를 클릭합니다.  "
-                                             "<My Zozovuraduz>에 나타난 제목을 클릭하면 학습이 "
-                                             "진행됩니다."));
+    lblMemo =
+        new plat::Label(this, plat::Tw(240, 840, 100, 100),
+                        QStringLiteral("학습할 문법 제목을 선택하고, 해당 Unit No를 클릭합니다.  "
+                                       "<My Zozovuraduz>에 나타난 제목을 클릭하면 학습이 "
+                                       "진행됩니다."));
     plat::SetFont(lblMemo, QStringLiteral("Tahoma"), 8.25);
     lblMemo->setTextFormat(Qt::PlainText);
     lblMemo->SetAutoSize(true);
 
-    new plat::Line(this, plat::Px(3480), plat::Px(1680), plat::Px(13920), plat::Px(1680), Qt::black);
+    new plat::Line(this, plat::Px(3480), plat::Px(1680), plat::Px(13920), plat::Px(1680),
+                   Qt::black);
     new plat::Line(this, plat::Px(4200), plat::Px(2520), plat::Px(13320), plat::Px(2520),
                    QColor(255, 128, 0));
 
@@ -136,8 +142,9 @@ frmTable::frmTable() : plat::Form(QStringLiteral("frmTable"), 14250, 10500) {
         plat::PictureBox* box;
         const char* picture;
     };
-    for (const Button& b : {Button{picVideo, "video"}, Button{picRepeat, "worksheet"},
-                            Button{picExit, "exit"}, Button{picUp, "up"}, Button{picDown, "down"}}) {
+    for (const Button& b :
+         {Button{picVideo, "video"}, Button{picRepeat, "worksheet"}, Button{picExit, "exit"},
+          Button{picUp, "up"}, Button{picDown, "down"}}) {
         b.box->SetHandCursor(true);
         b.box->MouseMove = [this, b](const plat::MouseArgs&) {
             HighlightButton(b.box, Picture(b.picture, 2));
@@ -176,8 +183,8 @@ void frmTable::ClearRows(bool setPointers) {
         if (setPointers)
             for (plat::Label* l : {lblRecordNo[i], lblTitle[i], lblLesson[i], lblDate[i]})
                 l->setCursor(hand_);
-        for (plat::Label* l : {lblRecordNo[i], lblTitle[i], lblLesson[i], lblDate[i], lblScore[i],
-                               lblAutoNo[i]})
+        for (plat::Label* l :
+             {lblRecordNo[i], lblTitle[i], lblLesson[i], lblDate[i], lblScore[i], lblAutoNo[i]})
             l->SetCaption(QString());
         picScore[i]->hide();
     }
@@ -227,8 +234,9 @@ void frmTable::ShowTopicTitle() {
 }
 
 void frmTable::OpenUnitList() {
-    unitRs_ = lessonDb_.OpenRecordset(QStringLiteral("Select * from tablework where topicno=%1 order by pageno")
-                                          .arg(Module().Rec.CurTopicNo));
+    unitRs_ = lessonDb_.OpenRecordset(
+        QStringLiteral("Select * from tablework where topicno=%1 order by pageno")
+            .arg(Module().Rec.CurTopicNo));
 }
 
 void frmTable::ShowPaging() {
@@ -276,7 +284,8 @@ void frmTable::ShowUnitRows(plat::Database& scoreDb) {
             lblScore[i]->show();
         }
         score.Close();
-        for (plat::Label* l : {lblRecordNo[i], lblTitle[i], lblLesson[i]}) l->show();
+        for (plat::Label* l : {lblRecordNo[i], lblTitle[i], lblLesson[i]})
+            l->show();
     }
 }
 
@@ -322,8 +331,8 @@ void frmTable::HighlightButton(plat::PictureBox* button, const QString& picture)
 void frmTable::HighlightUnitRow(int r) {
     if (!hover.Light()) return;
     for (int i = 0; i < kRows; ++i)
-        for (plat::Label* l : {lblRecordNo[std::size_t(i)], lblTitle[std::size_t(i)],
-                               lblLesson[std::size_t(i)]})
+        for (plat::Label* l :
+             {lblRecordNo[std::size_t(i)], lblTitle[std::size_t(i)], lblLesson[std::size_t(i)]})
             l->SetForeColor(i == r ? Qt::red : Qt::black);
 }
 
@@ -340,7 +349,8 @@ void frmTable::ResetButtons() {
         for (plat::Label* l : {lblRecordNo[i], lblTitle[i], lblLesson[i], lblDate[i]})
             l->SetForeColor(Qt::black);
     }
-    for (plat::Label* l : lblTopic) l->SetForeColor(Qt::black);
+    for (plat::Label* l : lblTopic)
+        l->SetForeColor(Qt::black);
     picVideo->SetPicture(Picture("video", 1));
     picRepeat->SetPicture(Picture("worksheet", 1));
     picExit->SetPicture(Picture("exit", 1));
@@ -349,7 +359,8 @@ void frmTable::ResetButtons() {
 }
 
 void frmTable::UnitRowClick(int r) {
-    Module().Rec.CurRecordNo = plat::Value(lblAutoNo[std::size_t(r)]->Caption()).toInt16().value_or(0);
+    Module().Rec.CurRecordNo =
+        plat::Value(lblAutoNo[std::size_t(r)]->Caption()).toInt16().value_or(0);
     StartUnit(*this);
 }
 

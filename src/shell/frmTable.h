@@ -35,7 +35,7 @@ struct HoverFlags {
 
 class frmTable : public plat::Form {
     Q_OBJECT
-public:
+  public:
     static constexpr int kTopics = 24;
     static constexpr int kRows = 20;
 
@@ -70,10 +70,10 @@ public:
     std::int16_t unitCount = 0;
     HoverFlags hover;
 
-protected:
+  protected:
     void Unloading() override;
 
-private:
+  private:
     void LoadTable();
     void FillUnitList();
     void ShowUnitRows(plat::Database& scoreDb);

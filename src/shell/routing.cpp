@@ -3,6 +3,7 @@
 #include "platform/program.h"
 #include "platform/services.h"
 #include "shell/finalquiz.h"
+#include "shell/form_registry.h"
 #include "shell/frmTable.h"
 #include "shell/loaders.h"
 #include "shell/module.h"
@@ -23,48 +24,41 @@ constexpr Skip kRecordSkipTable[] = {
     {153, 156}, {166, 169}, {177, 180}, {199, 201}, {248, 250}, {255, 256},
 };
 
-// The page forms in the order ShowPageForm compares them. A page form's issue fills in its
-// factory here.
+// The page forms in the order ShowPageForm compares them.
 const PageRoute kPageRoutes[] = {
-    {"frmQuiz", VideoFirst::Never, "frmQuiz", nullptr},
-    {"frmQuiz10", VideoFirst::Never, "frmQuiz10", nullptr},
-    {"frmQuiz11", VideoFirst::Never, "frmQuiz11", nullptr},
-    {"frmQuiz12", VideoFirst::Never, "frmQuiz12", nullptr},
-    {"frmQuiz2", VideoFirst::Never, "frmQuiz2", nullptr},
-    {"frmQuiz3", VideoFirst::Never, "frmQuiz3", nullptr},
-    {"frmQuiz4", VideoFirst::Never, "frmQuiz4", nullptr},
-    {"frmQuiz5", VideoFirst::Never, "frmQuiz5", nullptr},
-    {"frmQuiz6", VideoFirst::Never, "frmQuiz6", nullptr},
-    {"frmQuiz7", VideoFirst::Never, "frmQuiz7", nullptr},
-    {"frmQuiz8", VideoFirst::Never, "frmQuiz8", nullptr},
-    {"frmQuiz9", VideoFirst::Never, "frmQuiz9", nullptr},
-    {"frmLesson", VideoFirst::Always, "frmLesson", nullptr},
-    {"frmLesson2", VideoFirst::Always, "frmLesson2", nullptr},
-    {"frmLesson3", VideoFirst::Always, "frmLesson3_2", nullptr},
-    {"frmLesson3_2", VideoFirst::Always, "frmLesson3_2", nullptr},
-    {"frmLesson4", VideoFirst::Always, "frmLesson4", nullptr},
-    {"frmLesson7", VideoFirst::Always, "frmLesson7", nullptr},
-    {"frmLesson8", VideoFirst::Always, "frmLesson8", nullptr},
-    {"frmLesson9", VideoFirst::Always, "frmLesson9", nullptr},
-    {"frmLesson10", VideoFirst::Always, "frmLesson10", nullptr},
-    {"frmLesson11", VideoFirst::Always, "frmLesson11", nullptr},
-    {"frmLesson17", VideoFirst::Always, "frmLesson17", nullptr},
-    {"frmLesson18", VideoFirst::OnlyForRecord183, "frmLesson18", nullptr},
-    {"frmLesson18_2", VideoFirst::Never, "frmLesson18_2", nullptr},
-    {"frmLesson24", VideoFirst::Never, "frmLesson24", nullptr},
+    {"frmQuiz", VideoFirst::Never, "frmQuiz"},
+    {"frmQuiz10", VideoFirst::Never, "frmQuiz10"},
+    {"frmQuiz11", VideoFirst::Never, "frmQuiz11"},
+    {"frmQuiz12", VideoFirst::Never, "frmQuiz12"},
+    {"frmQuiz2", VideoFirst::Never, "frmQuiz2"},
+    {"frmQuiz3", VideoFirst::Never, "frmQuiz3"},
+    {"frmQuiz4", VideoFirst::Never, "frmQuiz4"},
+    {"frmQuiz5", VideoFirst::Never, "frmQuiz5"},
+    {"frmQuiz6", VideoFirst::Never, "frmQuiz6"},
+    {"frmQuiz7", VideoFirst::Never, "frmQuiz7"},
+    {"frmQuiz8", VideoFirst::Never, "frmQuiz8"},
+    {"frmQuiz9", VideoFirst::Never, "frmQuiz9"},
+    {"frmLesson", VideoFirst::Always, "frmLesson"},
+    {"frmLesson2", VideoFirst::Always, "frmLesson2"},
+    {"frmLesson3", VideoFirst::Always, "frmLesson3_2"},
+    {"frmLesson3_2", VideoFirst::Always, "frmLesson3_2"},
+    {"frmLesson4", VideoFirst::Always, "frmLesson4"},
+    {"frmLesson7", VideoFirst::Always, "frmLesson7"},
+    {"frmLesson8", VideoFirst::Always, "frmLesson8"},
+    {"frmLesson9", VideoFirst::Always, "frmLesson9"},
+    {"frmLesson10", VideoFirst::Always, "frmLesson10"},
+    {"frmLesson11", VideoFirst::Always, "frmLesson11"},
+    {"frmLesson17", VideoFirst::Always, "frmLesson17"},
+    {"frmLesson18", VideoFirst::OnlyForRecord183, "frmLesson18"},
+    {"frmLesson18_2", VideoFirst::Never, "frmLesson18_2"},
+    {"frmLesson24", VideoFirst::Never, "frmLesson24"},
 };
 
-// The forms routing opens besides the pages.
-struct OtherForm {
-    const char* name;
-    FormFactory make;
-};
-const OtherForm kOtherForms[] = {
-    {"frmVideo_2014", nullptr}, // the video introduction
-    {"frmVoca2", nullptr},      // the first vocabulary step
-    {"frmVideo", nullptr},      // the video menu
-    {"frmWorkSheet", nullptr},  // the worksheet screen
-};
+// Every form routing opens, by name, as the form's own subsystem registered it.
+QMap<QString, FormFactory>& Registered() {
+    static QMap<QString, FormFactory> m;
+    return m;
+}
 
 QMap<QString, FormFactory>& StandIns() {
     static QMap<QString, FormFactory> m;
@@ -102,7 +96,8 @@ void SaveVideoOnlyScore() {
         rs.SetField(QStringLiteral("datapage"), int(c.CurTopicNo));
         rs.SetField(QStringLiteral("lessontype"), c.CurKind);
         rs.SetField(QStringLiteral("vtitle"), c.CurTitle);
-        for (const char* col : {"s1", "s2", "s3", "s5", "s6", "s7", "S8", "s9", "s10", "s11", "s12"})
+        for (const char* col :
+             {"s1", "s2", "s3", "s5", "s6", "s7", "S8", "s9", "s10", "s11", "s12"})
             rs.SetField(QLatin1String(col), QString());
         rs.SetField(QStringLiteral("s4"), 100);
         for (int i = 1; i <= 8; ++i)
@@ -152,8 +147,10 @@ PagePlan PlanPage(const QString& useForm, int recordNo) {
         plan.known = true;
         plan.video = r.video == VideoFirst::Always ||
                      (r.video == VideoFirst::OnlyForRecord183 && recordNo == 183);
-        if (std::strcmp(r.name, "frmLesson3") == 0 && recordNo != 21) plan.videoOnly = true;
-        else plan.page = QLatin1String(r.page);
+        if (std::strcmp(r.name, "frmLesson3") == 0 && recordNo != 21)
+            plan.videoOnly = true;
+        else
+            plan.page = QLatin1String(r.page);
         return plan;
     }
     return plan;
@@ -161,7 +158,8 @@ PagePlan PlanPage(const QString& useForm, int recordNo) {
 
 std::int16_t FinalAverage(const std::array<std::int16_t, 21>& scores, int pageNo) {
     std::int16_t sum = 0;
-    for (int i = 1; i <= pageNo; ++i) sum = std::int16_t(sum + scores[i]);
+    for (int i = 1; i <= pageNo; ++i)
+        sum = std::int16_t(sum + scores[i]);
     return std::int16_t(plat::RoundHalfEven(double(sum) / double(pageNo)));
 }
 
@@ -169,29 +167,52 @@ std::int16_t FinalAverage(const std::array<std::int16_t, 21>& scores, int pageNo
 
 FormFactory FormNamed(const QString& name) {
     if (auto it = StandIns().constFind(name); it != StandIns().constEnd()) return it.value();
-    for (const PageRoute& r : kPageRoutes)
-        if (name == QLatin1String(r.page)) return r.make;
-    for (const OtherForm& f : kOtherForms)
-        if (name == QLatin1String(f.name)) return f.make;
-    return nullptr;
+    return Registered().value(name, nullptr);
+}
+
+void RegisterForm(const QString& name, FormFactory make) {
+    if (make)
+        Registered().insert(name, make);
+    else
+        Registered().remove(name);
 }
 
 void StandInForm(const QString& name, FormFactory make) {
-    if (make) StandIns().insert(name, make);
-    else StandIns().remove(name);
+    if (make)
+        StandIns().insert(name, make);
+    else
+        StandIns().remove(name);
 }
 
-void ClearStandInForms() { StandIns().clear(); }
+void ClearStandInForms() {
+    StandIns().clear();
+}
 
 // ---- Routing operations
 
-QString LessonDbPath() { return Module().AppFolder + QStringLiteral("parlo.mdb"); }
+QString LessonDbPath() {
+    return Module().AppFolder + QStringLiteral("parlo.mdb");
+}
 
-void BackToTableOfContents() { plat::HandOverTo<frmTable>(); }
+void BackToTableOfContents() {
+    plat::HandOverTo<frmTable>();
+}
 
 void HandOverToForm(const QString& name) {
-    if (FormFactory make = FormNamed(name)) plat::HandOver(make);
-    else BackToTableOfContents();
+    if (FormFactory make = FormNamed(name))
+        plat::HandOver(make);
+    else
+        BackToTableOfContents();
+}
+
+void ShowVocabularyOrPage() {
+    const GrammarModule& m = Module();
+    // Until the word study is built a record's words are passed over, not its page.
+    if (m.Rec.CurWordNo > 0 && m.VocaEnabled == QLatin1String("YES") &&
+        FormNamed(QStringLiteral("frmVoca2")))
+        HandOverToForm(QStringLiteral("frmVoca2"));
+    else
+        ShowPageForm();
 }
 
 void LastLessonNotice() {
@@ -203,15 +224,17 @@ void FinalQuizStartNotice() {
 }
 
 void MissingRecordNotice(int recordNo) {
-    plat::MsgBox(QStringLiteral("다음 레슨(%1번)을 찾을 수 없습니다. 목차로 돌아갑니다.").arg(recordNo),
-                 plat::MsgIcon::Information);
+    plat::MsgBox(
+        QStringLiteral("다음 레슨(%1번)을 찾을 수 없습니다. 목차로 돌아갑니다.").arg(recordNo),
+        plat::MsgIcon::Information);
 }
 
 void SetContextFromPlanRow(const plat::Recordset& row) {
     RecordContext& c = Module().Rec;
     c.CurTopicNo = row.Int16(QStringLiteral("topicno"));
     c.CurPageNo = row.Int16(QStringLiteral("pageno"));
-    c.CurTitle = RecordTitle(row.Field(QStringLiteral("Title")), row.Field(QStringLiteral("pageno")));
+    c.CurTitle =
+        RecordTitle(row.Field(QStringLiteral("Title")), row.Field(QStringLiteral("pageno")));
     c.CurGuide = row.Text(QStringLiteral("guide"));
     c.CurWordNo = row.Int16(QStringLiteral("wordno"));
     c.CurKind = PageKindOf(row.Text(QStringLiteral("Type")));
@@ -241,7 +264,8 @@ void OpenNextRecord() {
     GrammarModule& m = Module();
     plat::Database db = plat::Database::Open(LessonDbPath());
     {
-        plat::Recordset all = db.OpenRecordset(QStringLiteral("Select * From tablework order by recordno"));
+        plat::Recordset all =
+            db.OpenRecordset(QStringLiteral("Select * From tablework order by recordno"));
         all.MoveLast();
         const int highest = all.Eof() ? 0 : all.Int16(QStringLiteral("recordno"));
         all.Close();
@@ -270,8 +294,7 @@ void OpenNextRecord() {
     if (m.Rec.CurKind != QLatin1String("Final")) {
         LoadRecordTables();
         db.Close();
-        if (m.Rec.CurWordNo > 0 && m.VocaEnabled == QLatin1String("YES")) HandOverToForm(QStringLiteral("frmVoca2"));
-        else ShowPageForm();
+        ShowVocabularyOrPage();
         return;
     }
     BuildFinalQuiz();

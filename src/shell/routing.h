@@ -2,9 +2,10 @@
 // Record routing: which record comes after the one just left, which form shows a record, and
 // the steps of a final test. Routing writes RecordContext; the forms only read it.
 //
-// Every form is reached through one table here (the page forms in the order ShowPageForm
-// compares them, then the forms routing opens besides them). A form that is not built yet has
-// no factory, and routing then returns the learner to the table of contents.
+// The page forms are one table here, in the order ShowPageForm compares them; each form's own
+// subsystem registers its factory by name (RegisterForm, shell/form_registry.h), so that the
+// shell depends on no form. A form without a factory (not built yet) returns the learner to
+// the table of contents.
 
 #include "platform/db.h"
 #include "platform/forms.h"
@@ -32,10 +33,9 @@ QString RecordTitle(const plat::Value& title, const plat::Value& pageno);
 enum class VideoFirst { Never, Always, OnlyForRecord183 };
 
 struct PageRoute {
-    const char* name;   // compared with CurUseForm exactly and whole
-    VideoFirst video;   // the video introduction before the page
-    const char* page;   // the form shown after it; "frmLesson3" leads to record 21's drill only
-    FormFactory make;   // nullptr while the form is not built
+    const char* name; // compared with CurUseForm exactly and whole
+    VideoFirst video; // the video introduction before the page
+    const char* page; // the form shown after it; "frmLesson3" leads to record 21's drill only
 };
 
 // What ShowPageForm does for a form name and record.
@@ -54,10 +54,11 @@ std::int16_t FinalAverage(const std::array<std::int16_t, 21>& scores, int pageNo
 // ---- Forms by name
 
 // The factory of a form by its name (a page form, "frmVideo_2014", "frmVoca2", "frmVideo",
-// "frmWorkSheet"), or nullptr while it is not built.
+// "frmWorkSheet", ...), or nullptr while none is registered.
 FormFactory FormNamed(const QString& name);
 
-// Tests stand a form in for one that routing names; nullptr removes the stand-in.
+// Tests stand a form in for one that routing names, ahead of the registered one; nullptr
+// removes the stand-in.
 void StandInForm(const QString& name, FormFactory make);
 void ClearStandInForms();
 
@@ -78,6 +79,9 @@ void StartFinalTest(plat::Database& lessonDb);
 
 // The Next button's step, once the page has closed its data and unloaded itself.
 void OpenNextRecord();
+// The first step of a record once its tables are loaded: the word study for a record with
+// words, else its page.
+void ShowVocabularyOrPage();
 // Shows the form CurUseForm names, with the video introduction first where the table says so.
 void ShowPageForm();
 // Shows page FinalPageNo of the running final test.

@@ -9,7 +9,8 @@
 
 void StartUnit(frmTable& table) {
     GrammarModule& m = Module();
-    for (QString& s : m.StageDone) s = QStringLiteral("NO");
+    for (QString& s : m.StageDone)
+        s = QStringLiteral("NO");
 
     plat::Recordset& units = table.UnitList();
     units.FindFirst(QStringLiteral("recordno=%1").arg(m.Rec.CurRecordNo));
@@ -18,9 +19,7 @@ void StartUnit(frmTable& table) {
     if (m.Rec.CurKind != QLatin1String("Final")) {
         LoadRecordTables();
         table.Unload();
-        if (m.Rec.CurWordNo > 0 && m.VocaEnabled == QLatin1String("YES"))
-            HandOverToForm(QStringLiteral("frmVoca2"));
-        else ShowPageForm();
+        ShowVocabularyOrPage();
         return;
     }
 
@@ -37,9 +36,13 @@ void ShowOver(const char* name) {
 }
 } // namespace
 
-void ShowVideoMenu() { ShowOver("frmVideo"); }
+void ShowVideoMenu() {
+    ShowOver("frmVideo");
+}
 
-void ShowWorksheetScreen() { ShowOver("frmWorkSheet"); }
+void ShowWorksheetScreen() {
+    ShowOver("frmWorkSheet");
+}
 
 void ExitFromTable() {
     GrammarModule& m = Module();

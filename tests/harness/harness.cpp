@@ -1,6 +1,7 @@
 #include "harness/harness.h"
 
 #include "demo_builder.h"
+#include "platform/media.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/settings.h"
@@ -39,6 +40,19 @@ public:
     }
 };
 
+class MediaRecorder final : public plat::MediaService {
+    class Session final : public plat::MediaSession {
+    public:
+        void Play(const QString& url) override { Seen().media.push_back(url); }
+        void Stop() override {}
+    };
+
+public:
+    std::unique_ptr<plat::MediaSession> Attach(QWidget*) override {
+        return std::make_unique<Session>();
+    }
+};
+
 class EndRecorder final : public plat::ProgramEndService {
 public:
     void Ended(int status) override { Seen().ends.push_back(status); }
@@ -72,6 +86,7 @@ void ResetRun() {
     s.end = std::make_unique<EndRecorder>();
     s.today = [] { return Seen().today; };
     plat::Install(std::move(s));
+    plat::InstallMedia(std::make_unique<MediaRecorder>());
     plat::SetFormObserver(&g_formRecorder);
     plat::detail::ResetEnd();
     plat::SeedRandom(12345);

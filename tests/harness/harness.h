@@ -42,6 +42,7 @@ struct Record {
     std::vector<ShownBox> boxes;
     std::deque<plat::MsgAnswer> answers; // scripted answers; Yes/Ok when empty
     std::vector<PlayedSound> sounds;
+    std::vector<QString> media; // every URL set on a media player, as the program set it
     std::vector<ShownForm> forms;
     std::vector<QString> unloaded;
     std::vector<int> ends;

@@ -75,7 +75,9 @@ TEST_F(FormsTest, TenThousandHandOversKeepStackFormsAndMemoryFlat) {
     EXPECT_LT(g_chain.maxStack - g_chain.minStack, 64u * 1024u);
     harness::Pump();
     EXPECT_EQ(plat::Form::LiveCount(), 1); // the last page
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+    (void)rssAt1000; // the sanitizer keeps freed memory in quarantine
+#else
     // Freed forms are not kept: 9,000 more pages cost no more than a few MiB.
     if (rssAt1000 > 0) {
         EXPECT_LT(ResidentKiB() - rssAt1000, 8 * 1024);

@@ -1,7 +1,7 @@
 #include "harness/harness.h"
 #include "platform/media.h"
 
-#include <QAudioOutput>
+#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMediaDevices>
@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QVideoWidget>
 
 #include <functional>
 #include <memory>
@@ -21,6 +20,12 @@ const QString kVideoFolder = QStringLiteral("D:\\A_Oakmere\\Oak_Program\\Parlo1_
 // The real player (Qt Multimedia on GStreamer) in a window of its own.
 class MediaTest : public harness::ProgramTest {
 protected:
+    // No sound device, also on a machine that has one: each test runs in a process of its own,
+    // and these are read when the player first looks for an output.
+    static void SetUpTestSuite() {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
+        qputenv("ALSA_CONFIG_PATH", "/dev/null");
+    }
     void SetUp() override {
         ProgramTest::SetUp();
         plat::InstallMedia(plat::RealMedia());
@@ -35,7 +40,8 @@ protected:
     }
 
     QString VideoHostFolder() const {
-        return inst->drive(QLatin1Char('D')) + QStringLiteral("/A_Oakmere/Oak_Program/Parlo1_Video");
+        return inst->drive(QLatin1Char('D')) +
+               QStringLiteral("/A_Oakmere/Oak_Program/Parlo1_Video");
     }
 
     // A short WMV (ASF, wmv2 + wmav2) as make-demo writes them; false without ffmpeg.
@@ -52,7 +58,8 @@ protected:
                          QStringLiteral("sine=frequency=440:duration=") + length,
                          QStringLiteral("-c:v"), QStringLiteral("wmv2"), QStringLiteral("-c:a"),
                          QStringLiteral("wmav2"), VideoHostFolder() + QLatin1Char('/') + name});
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
+               p.exitCode() == 0;
     }
 
     bool PumpUntil(const std::function<bool()>& done, int ms = 15000) {
@@ -77,7 +84,7 @@ protected:
 
 TEST_F(MediaTest, PlaysAWmvWithPictureAndSoundEvenWithoutASoundDevice) {
     if (!MakeWmv(QStringLiteral("Lesson_7.wmv"), 3)) GTEST_SKIP() << "ffmpeg is not installed";
-    // The machines the tests run on have no sound device; the player must not mind.
+    ASSERT_TRUE(QMediaDevices::audioOutputs().isEmpty());
     player->SetURL(kVideoFolder + QStringLiteral("Lesson_7.wmv"));
     EXPECT_EQ(player->URL(), kVideoFolder + QStringLiteral("Lesson_7.wmv"));
     ASSERT_TRUE(PumpUntil([&] { return Engine()->position() > 500; }))
@@ -106,7 +113,8 @@ TEST_F(MediaTest, AFileThatCannotBePlayedShowsAMessageInsideThePlayerOnly) {
             inst->WriteFile(VideoHostFolder() + QLatin1Char('/') + QLatin1String(c.name), c.bytes);
         player->SetURL(kVideoFolder + QLatin1String(c.name));
         ASSERT_TRUE(PumpUntil([&] { return Message() != nullptr; }));
-        EXPECT_TRUE(Message()->text().contains(QLatin1String(c.says))) << Message()->text().toStdString();
+        EXPECT_TRUE(Message()->text().contains(QLatin1String(c.says)))
+            << Message()->text().toStdString();
         EXPECT_TRUE(Message()->text().contains(QLatin1String(c.name)));
         EXPECT_TRUE(harness::Seen().boxes.empty());
         EXPECT_TRUE(harness::Seen().ends.empty());
@@ -120,6 +128,16 @@ TEST_F(MediaTest, ANewUrlAfterAMissingFilePlaysAgain) {
     player->SetURL(kVideoFolder + QStringLiteral("lesson_2.WMV")); // names match in any case
     EXPECT_EQ(Message(), nullptr);
     ASSERT_TRUE(PumpUntil([&] { return Engine()->position() > 300; }));
+}
+
+// With no data drive found, the program's video folder starts with a backslash: the root of
+// drive C:.
+TEST_F(MediaTest, APathWithoutADriveIsLookedForOnDriveC) {
+    const QString host = inst->drive(QLatin1Char('C')) +
+                         QStringLiteral("/A_Oakmere/Oak_Program/Parlo1_Video/Lesson_7.wmv");
+    inst->WriteFile(host, QByteArray(1024, 'x'));
+    player->SetURL(QStringLiteral("\\A_Oakmere\\Oak_Program\\Parlo1_Video\\Lesson_7.wmv"));
+    EXPECT_EQ(Engine()->source(), QUrl::fromLocalFile(host));
 }
 
 TEST_F(MediaTest, ClosingThePlayerWhileItPlaysStopsIt) {

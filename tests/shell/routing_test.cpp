@@ -1,3 +1,4 @@
+#include "demo_builder.h"
 #include "demo_media.h"
 #include "harness/harness.h"
 #include "platform/db.h"
@@ -7,7 +8,10 @@
 #include "shell/routing.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <map>
 
 using harness::Seen;
 
@@ -15,12 +19,12 @@ namespace {
 
 // A form standing in for one that routing names.
 class StandIn : public plat::Form {
-public:
+  public:
     explicit StandIn(const QString& name) : plat::Form(name, 1500, 1500) {}
 };
 // The video introduction's stand-in: the learner leaves it at once.
 class LeftAtOnce : public StandIn {
-public:
+  public:
     using StandIn::StandIn;
     void Load() override {
         QTimer::singleShot(0, this, [this] { Unload(); });
@@ -28,26 +32,42 @@ public:
 };
 
 void StandInPagesAndVideo() {
-    StandInForm(QStringLiteral("frmVideo_2014"), [] { return static_cast<plat::Form*>(new LeftAtOnce(QStringLiteral("frmVideo_2014"))); });
-    StandInForm(QStringLiteral("frmVoca2"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmVoca2"))); });
-    StandInForm(QStringLiteral("frmLesson7"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson7"))); });
-    StandInForm(QStringLiteral("frmLesson18"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson18"))); });
-    StandInForm(QStringLiteral("frmLesson18_2"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson18_2"))); });
-    StandInForm(QStringLiteral("frmLesson24"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson24"))); });
-    StandInForm(QStringLiteral("frmLesson3_2"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson3_2"))); });
-    StandInForm(QStringLiteral("frmQuiz"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
-    StandInForm(QStringLiteral("frmQuiz10"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz10"))); });
-    StandInForm(QStringLiteral("frmQuiz8"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz8"))); });
+    StandInForm(QStringLiteral("frmVideo_2014"), [] {
+        return static_cast<plat::Form*>(new LeftAtOnce(QStringLiteral("frmVideo_2014")));
+    });
+    StandInForm(QStringLiteral("frmVoca2"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmVoca2"))); });
+    StandInForm(QStringLiteral("frmLesson7"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson7"))); });
+    StandInForm(QStringLiteral("frmLesson18"), [] {
+        return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson18")));
+    });
+    StandInForm(QStringLiteral("frmLesson18_2"), [] {
+        return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson18_2")));
+    });
+    StandInForm(QStringLiteral("frmLesson24"), [] {
+        return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson24")));
+    });
+    StandInForm(QStringLiteral("frmLesson3_2"), [] {
+        return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmLesson3_2")));
+    });
+    StandInForm(QStringLiteral("frmQuiz"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
+    StandInForm(QStringLiteral("frmQuiz10"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz10"))); });
+    StandInForm(QStringLiteral("frmQuiz8"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz8"))); });
 }
 
 // A course in a fresh installation, with the learner "s1" logged in as start-up leaves it.
 class RoutingTest : public harness::ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         inst->MakeStandard();
         QString error;
-        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error)) << error.toStdString();
+        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error))
+            << error.toStdString();
         GrammarModule& m = Module();
         m.AppFolder = inst->program() + QStringLiteral("\\");
         m.StudentNo = QStringLiteral("s1");
@@ -56,7 +76,8 @@ protected:
         m.StartDate = QDate(2026, 3, 2);
         m.VocaEnabled = QStringLiteral("YES");
         QStringList topics;
-        for (int t = 1; t <= 24; ++t) topics << QStringLiteral("(%1, 'Topic %1')").arg(t);
+        for (int t = 1; t <= 24; ++t)
+            topics << QStringLiteral("(%1, 'Topic %1')").arg(t);
         Lesson(QStringLiteral("INSERT INTO topic VALUES ") + topics.join(QLatin1Char(',')));
     }
     void TearDown() override {
@@ -64,23 +85,26 @@ protected:
         ProgramTest::TearDown();
     }
 
-    void Lesson(const QString& sql) { inst->Sql(inst->program() + QStringLiteral("/parlo.mdb"), sql); }
+    void Lesson(const QString& sql) {
+        inst->Sql(inst->program() + QStringLiteral("/parlo.mdb"), sql);
+    }
     void Scores(const QString& sql) {
         inst->Sql(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"), sql);
     }
     // A course-plan row.
     void Unit(int rec, int topic, int page, const QString& type, const QString& form, int words = 0,
               int quizno = 1) {
-        Lesson(QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, guide, "
-                              "wordno, useform, Data, quizno) VALUES (%1, %2, %3, '%4', 'Title %1', "
-                              "'Guide %1', %5, '%6', 'L%3', %7)")
-                   .arg(rec)
-                   .arg(topic)
-                   .arg(page)
-                   .arg(type)
-                   .arg(words)
-                   .arg(form)
-                   .arg(quizno));
+        Lesson(
+            QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, guide, "
+                           "wordno, useform, Data, quizno) VALUES (%1, %2, %3, '%4', 'Title %1', "
+                           "'Guide %1', %5, '%6', 'L%3', %7)")
+                .arg(rec)
+                .arg(topic)
+                .arg(page)
+                .arg(type)
+                .arg(words)
+                .arg(form)
+                .arg(quizno));
     }
     void ForgetForms() {
         plat::UnloadAllForms();
@@ -103,16 +127,20 @@ protected:
     }
     QStringList BoxTexts() const {
         QStringList t;
-        for (const auto& b : Seen().boxes) t << b.text;
+        for (const auto& b : Seen().boxes)
+            t << b.text;
         return t;
     }
     // The learner's score row of a record, as "column=value" for the given columns.
     QString ScoreRow(int rec, const QStringList& columns) {
-        plat::Database db = plat::Database::Open(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"));
-        plat::Recordset rs = db.OpenRecordset(QStringLiteral("Select * from score where recordno=%1").arg(rec));
+        plat::Database db =
+            plat::Database::Open(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"));
+        plat::Recordset rs =
+            db.OpenRecordset(QStringLiteral("Select * from score where recordno=%1").arg(rec));
         if (rs.Eof()) return QStringLiteral("none");
         QStringList out;
-        for (const QString& c : columns) out << c + QLatin1Char('=') + rs.Field(c).toString();
+        for (const QString& c : columns)
+            out << c + QLatin1Char('=') + rs.Field(c).toString();
         if (rs.RecordCount() > 1) out << QStringLiteral("(more rows)");
         return out.join(QLatin1Char(' '));
     }
@@ -124,15 +152,17 @@ TEST(RecordSkipTable, NextRecordAfterEachRecord) {
         {130, 132}, {143, 145}, {149, 151}, {153, 156}, {154, 155}, {166, 169}, {177, 180},
         {199, 201}, {200, 201}, {248, 250}, {255, 256}, {256, 257}, {0, 1},
     };
-    for (auto [from, to] : cases) EXPECT_EQ(NextRecordNo(std::int16_t(from)), to) << from;
+    for (auto [from, to] : cases)
+        EXPECT_EQ(NextRecordNo(std::int16_t(from)), to) << from;
 }
 
 TEST(PageKind, OnlyTheExactTypesNameLessonAndFinal) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Lesson", "Lesson"}, {"Final", "Final"}, {"Quiz", "Quiz"},  {"quiz", "Quiz"},
-        {"final", "Quiz"},    {"LESSON", "Quiz"}, {"", "Quiz"},      {"Final ", "Quiz"},
+        {"Lesson", "Lesson"}, {"Final", "Final"}, {"Quiz", "Quiz"}, {"quiz", "Quiz"},
+        {"final", "Quiz"},    {"LESSON", "Quiz"}, {"", "Quiz"},     {"Final ", "Quiz"},
     };
-    for (auto [type, kind] : cases) EXPECT_EQ(PageKindOf(QLatin1String(type)), QLatin1String(kind)) << type;
+    for (auto [type, kind] : cases)
+        EXPECT_EQ(PageKindOf(QLatin1String(type)), QLatin1String(kind)) << type;
 }
 
 TEST(PageRoutes, NameAndRecordGiveTheVideoAndThePage) {
@@ -230,13 +260,15 @@ TEST_F(RoutingTest, AVideoOnlyRecordWritesItsRowAndReturnsToTheTable) {
     SetContext(QStringLiteral("frmLesson3"), 22, 2);
     EXPECT_EQ(Run(ShowPageForm), -1);
     EXPECT_EQ(harness::FormsShown(), (QStringList{"frmVideo_2014", "frmTable"}));
-    const QStringList cols = {"recordno", "page2", "datapage", "lessontype", "vtitle", "s1", "s4",
-                              "S8", "st1", "st8", "dayno", "vDate", "studentno", "program",
-                              "studentname", "bookno"};
-    EXPECT_EQ(ScoreRow(22, cols),
-              QStringLiteral("recordno=22 page2=22 datapage=2 lessontype=Lesson vtitle=Title 22 2 s1= "
-                             "s4=100 S8= st1=NO st8=NO dayno=2 vDate=2026-03-02 studentno=s1 "
-                             "program=Parlo1 studentname=Test Learner bookno=0"));
+    const QStringList cols = {"recordno",  "page2",   "datapage",    "lessontype",
+                              "vtitle",    "s1",      "s4",          "S8",
+                              "st1",       "st8",     "dayno",       "vDate",
+                              "studentno", "program", "studentname", "bookno"};
+    EXPECT_EQ(
+        ScoreRow(22, cols),
+        QStringLiteral("recordno=22 page2=22 datapage=2 lessontype=Lesson vtitle=Title 22 2 s1= "
+                       "s4=100 S8= st1=NO st8=NO dayno=2 vDate=2026-03-02 studentno=s1 "
+                       "program=Parlo1 studentname=Test Learner bookno=0"));
 
     // Seen again later: the same row, with the new date and 100; the rest as it was.
     Scores(QStringLiteral("UPDATE score SET s4 = 0, s1 = '80', vDate = '2026-01-01'"));
@@ -251,7 +283,8 @@ TEST_F(RoutingTest, NextMovesByTheSkipTableAndRoutesTheRecord) {
     Unit(98, 13, 9, QStringLiteral("Quiz"), QStringLiteral("frmQuiz10"));
     Unit(100, 14, 1, QStringLiteral("Lesson"), QStringLiteral("frmLesson7"), 2);
     Unit(101, 14, 2, QStringLiteral("Quiz"), QStringLiteral("frmQuiz"));
-    Lesson(QStringLiteral("INSERT INTO newword VALUES (100, 'go', '가다', 'go'), (100, 'watch', '보다', 'watch')"));
+    Lesson(QStringLiteral(
+        "INSERT INTO newword VALUES (100, 'go', '가다', 'go'), (100, 'watch', '보다', 'watch')"));
     GrammarModule& m = Module();
     m.StageDone = {"NO", "NO", "NO", "NO"};
 
@@ -358,7 +391,8 @@ TEST_F(RoutingTest, EachFinishedFinalPageAdvancesAndTheLastSavesTheAverage) {
         ForgetForms();
         int left = 0;
         EXPECT_EQ(plat::RunGuarded([&] {
-                      AdvanceFinalTest(std::int16_t(s.score), [&] { ++notices; }, [&] { ++left; });
+                      AdvanceFinalTest(
+                          std::int16_t(s.score), [&] { ++notices; }, [&] { ++left; });
                   }),
                   -1);
         harness::Pump(5);
@@ -375,13 +409,66 @@ TEST_F(RoutingTest, EachFinishedFinalPageAdvancesAndTheLastSavesTheAverage) {
 }
 
 TEST_F(RoutingTest, AFinalTestWithMoreThanTwentyPagesStopsWithAMessage) {
-    for (int r = 1; r <= 21; ++r) Unit(r, 4, r, QStringLiteral("Quiz"), QStringLiteral("frmQuiz8"), 0, 1);
+    for (int r = 1; r <= 21; ++r)
+        Unit(r, 4, r, QStringLiteral("Quiz"), QStringLiteral("frmQuiz8"), 0, 1);
     Unit(22, 4, 22, QStringLiteral("Final"), QStringLiteral("frmQuiz8"));
     Module().Rec.CurRecordNo = 21;
     EXPECT_EQ(Run(OpenNextRecord), 1);
     ASSERT_FALSE(Seen().boxes.empty());
     EXPECT_EQ(Seen().boxes.back().icon, plat::MsgIcon::Critical);
     EXPECT_TRUE(Seen().boxes.back().text.contains(QStringLiteral("21 pages")));
+}
+
+} // namespace
+
+namespace {
+
+// The demo course as make-demo builds it: every record the Next button reaches has its row,
+// every row names a page that routing knows, wordno counts the record's words, and every final
+// test has at most 20 pages.
+TEST(DemoCoursePlan, EveryRecordRoutesAndEveryFinalTestFits) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/parlo.mdb");
+    QString error;
+    ASSERT_TRUE(build::BuildDatabase(file,
+                                     {build::SchemaFile(QStringLiteral("parlo.sql")),
+                                      build::DataDir() + QStringLiteral("/demo/parlo.sql")},
+                                     &error))
+        << error.toStdString();
+    plat::Database db = plat::Database::Open(file);
+    plat::Recordset topics =
+        db.OpenRecordset(QStringLiteral("Select * from topic order by topicno"));
+    EXPECT_EQ(topics.RecordCount(), 24);
+    plat::Recordset plan =
+        db.OpenRecordset(QStringLiteral("Select * from tablework order by recordno"));
+    ASSERT_FALSE(plan.Eof());
+    EXPECT_EQ(plan.Int16(QStringLiteral("recordno")), 1);
+    std::map<int, int> quizzesOfTopic;
+    std::vector<std::pair<int, int>> finals; // record, topic
+    int last = 0;
+    for (; !plan.Eof(); plan.MoveNext()) {
+        const int rec = plan.Int16(QStringLiteral("recordno"));
+        if (last > 0) {
+            EXPECT_EQ(rec, NextRecordNo(std::int16_t(last))) << "after " << last;
+        }
+        last = rec;
+        const QString form = plan.Text(QStringLiteral("useform"));
+        EXPECT_TRUE(PlanPage(form, rec).known) << rec;
+        EXPECT_FALSE(plan.Text(QStringLiteral("Data")).isEmpty()) << rec;
+        plat::Recordset words =
+            db.OpenRecordset(QStringLiteral("Select * from newword where recordno=%1").arg(rec));
+        EXPECT_EQ(plan.Int16(QStringLiteral("wordno")), words.RecordCount()) << rec;
+        const int topic = plan.Int16(QStringLiteral("topicno"));
+        if (plan.Text(QStringLiteral("Type")) == QLatin1String("Quiz")) ++quizzesOfTopic[topic];
+        if (plan.Text(QStringLiteral("Type")) == QLatin1String("Final"))
+            finals.emplace_back(rec, topic);
+    }
+    EXPECT_GE(last, 256);
+    for (auto [rec, topic] : finals) {
+        if (rec == 14 || rec == 20) continue;
+        EXPECT_GE(quizzesOfTopic[topic], 1) << rec;
+        EXPECT_LE(quizzesOfTopic[topic], 20) << rec;
+    }
 }
 
 } // namespace

@@ -12,16 +12,19 @@ using harness::Seen;
 namespace {
 
 class SplashTest : public harness::ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         inst->MakeStandard();
         QString error;
-        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error)) << error.toStdString();
-        inst->Sql(inst->program() + QStringLiteral("/parlo.mdb"),
-                  QStringLiteral("INSERT INTO topic VALUES (1, 'Nouns'); "
-                                 "INSERT INTO tablework (recordno, topicno, pageno, Type, Title, wordno, "
-                                 "useform, Data) VALUES (1, 1, 1, 'Lesson', 'Plurals', 0, 'frmLesson', 'L1')"));
+        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error))
+            << error.toStdString();
+        inst->Sql(
+            inst->program() + QStringLiteral("/parlo.mdb"),
+            QStringLiteral(
+                "INSERT INTO topic VALUES (1, 'Nouns'); "
+                "INSERT INTO tablework (recordno, topicno, pageno, Type, Title, wordno, "
+                "useform, Data) VALUES (1, 1, 1, 'Lesson', 'Plurals', 0, 'frmLesson', 'L1')"));
     }
     static frmLogIn2* Splash() {
         for (QWidget* w : QApplication::topLevelWidgets())

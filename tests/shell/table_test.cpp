@@ -17,12 +17,12 @@ using harness::Seen;
 namespace {
 
 class StandIn : public plat::Form {
-public:
+  public:
     explicit StandIn(const QString& name) : plat::Form(name, 1500, 1500) {}
 };
 // A menu screen over the table of contents that the learner closes at once.
 class ClosedAtOnce : public StandIn {
-public:
+  public:
     using StandIn::StandIn;
     void Load() override {
         QTimer::singleShot(0, this, [this] { Unload(); });
@@ -31,15 +31,17 @@ public:
 
 // The table of contents over a course in a fresh installation, for the learner `student`.
 class TableTest : public harness::ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         inst->MakeStandard();
         QString error;
-        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error)) << error.toStdString();
+        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error))
+            << error.toStdString();
         LogIn(QStringLiteral("s1"));
         QStringList topics;
-        for (int t = 1; t <= 24; ++t) topics << QStringLiteral("(%1, '토픽 %1')").arg(t);
+        for (int t = 1; t <= 24; ++t)
+            topics << QStringLiteral("(%1, '토픽 %1')").arg(t);
         Lesson(QStringLiteral("INSERT INTO topic VALUES ") + topics.join(QLatin1Char(',')));
     }
     void TearDown() override {
@@ -56,29 +58,40 @@ protected:
         m.StartDate = QDate(2026, 3, 2);
         m.VocaEnabled = QStringLiteral("YES");
     }
-    void Lesson(const QString& sql) { inst->Sql(inst->program() + QStringLiteral("/parlo.mdb"), sql); }
+    void Lesson(const QString& sql) {
+        inst->Sql(inst->program() + QStringLiteral("/parlo.mdb"), sql);
+    }
     // `count` units of a topic, records first, first + 1, ...; pageno from 1.
     void Units(int topic, int first, int count, const QString& type = QStringLiteral("Quiz"),
                const QString& form = QStringLiteral("frmQuiz"), int words = 0) {
+        QStringList rows;
         for (int i = 0; i < count; ++i)
-            Lesson(QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, guide, "
-                                  "wordno, useform, Data, quizno) VALUES (%1, %2, %3, '%4', 'Unit %1', "
-                                  "'Guide %1', %5, '%6', 'Quiz %3', 1)")
-                       .arg(first + i)
-                       .arg(topic)
-                       .arg(i + 1)
-                       .arg(type)
-                       .arg(words)
-                       .arg(form));
+            rows << QStringLiteral(
+                        "(%1, %2, %3, '%4', 'Unit %1', 'Guide %1', %5, '%6', 'Quiz %3', 1)")
+                        .arg(first + i)
+                        .arg(topic)
+                        .arg(i + 1)
+                        .arg(type)
+                        .arg(words)
+                        .arg(form);
+        Lesson(
+            QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, guide, "
+                           "wordno, useform, Data, quizno) VALUES ") +
+            rows.join(QLatin1Char(',')));
     }
-    void Score(int rec, int topic, const QString& s4, const QString& date = QStringLiteral("2026-02-14"),
-               const QString& student = QStringLiteral("s1"), const QString& program = QStringLiteral("Parlo1")) {
-        inst->Sql(inst->suiteMain() + QStringLiteral("/DbScore_") + Module().StudentNo + QStringLiteral(".mdb"),
-                  QStringLiteral("INSERT INTO score (recordno, page2, datapage, s4, vDate, studentno, program) "
-                                 "VALUES (%1, %1, %2, %3, '%4', %5, '%6')")
-                      .arg(rec)
-                      .arg(topic)
-                      .arg(s4, date, plat::Quote(student), program));
+    void Score(int rec, int topic, const QString& s4,
+               const QString& date = QStringLiteral("2026-02-14"),
+               const QString& student = QStringLiteral("s1"),
+               const QString& program = QStringLiteral("Parlo1")) {
+        inst->Sql(
+            inst->suiteMain() + QStringLiteral("/DbScore_") + Module().StudentNo +
+                QStringLiteral(".mdb"),
+            QStringLiteral(
+                "INSERT INTO score (recordno, page2, datapage, s4, vDate, studentno, program) "
+                "VALUES (%1, %1, %2, %3, '%4', %5, '%6')")
+                .arg(rec)
+                .arg(topic)
+                .arg(s4, date, plat::Quote(student), program));
     }
 
     frmTable* Open() {
@@ -93,15 +106,18 @@ protected:
     }
 
     QString WordBook() {
-        plat::Database db = plat::Database::Open(inst->program() + QStringLiteral("/testword_im.mdb"));
+        plat::Database db =
+            plat::Database::Open(inst->program() + QStringLiteral("/testword_im.mdb"));
         plat::Recordset rs = db.OpenRecordset(QStringLiteral("Select * from word_book"));
         QStringList words;
-        for (; !rs.Eof(); rs.MoveNext()) words << rs.Text(QStringLiteral("word"));
+        for (; !rs.Eof(); rs.MoveNext())
+            words << rs.Text(QStringLiteral("word"));
         return words.join(QLatin1Char(','));
     }
     static int VisibleRows(const frmTable& t) {
         int n = 0;
-        for (auto* l : t.lblTitle) n += l->isVisible() ? 1 : 0;
+        for (auto* l : t.lblTitle)
+            n += l->isVisible() ? 1 : 0;
         return n;
     }
     static void Click(QWidget* w) {
@@ -141,15 +157,18 @@ TEST_F(TableTest, OpensOnTheTopicOfTheLearnersHighestRecord) {
         m.StudentNo = c.student;
         m.ProgramCode = kProgramCode;
         sql(local.program() + QStringLiteral("/parlo.mdb"),
-            QStringLiteral("INSERT INTO topic VALUES (1, 'Nouns'), (2, 'Articles'), (5, 'Be verbs'); "
-                           "INSERT INTO tablework (recordno, topicno, pageno, Type, Title, wordno, "
-                           "useform, Data) VALUES (1, 1, 1, 'Lesson', 'A', 0, 'frmQuiz', 'L1'), "
-                           "(12, 2, 1, 'Quiz', 'B', 0, 'frmQuiz', 'Q1'), "
-                           "(40, 5, 1, 'Quiz', 'C', 0, 'frmQuiz', 'Q1')"));
+            QStringLiteral(
+                "INSERT INTO topic VALUES (1, 'Nouns'), (2, 'Articles'), (5, 'Be verbs'); "
+                "INSERT INTO tablework (recordno, topicno, pageno, Type, Title, wordno, "
+                "useform, Data) VALUES (1, 1, 1, 'Lesson', 'A', 0, 'frmQuiz', 'L1'), "
+                "(12, 2, 1, 'Quiz', 'B', 0, 'frmQuiz', 'Q1'), "
+                "(40, 5, 1, 'Quiz', 'C', 0, 'frmQuiz', 'Q1')"));
         for (const auto& [rec, topic, student, program] : c.rows)
-            sql(local.suiteMain() + QStringLiteral("/DbScore_") + c.student + QStringLiteral(".mdb"),
-                QStringLiteral("INSERT INTO score (recordno, page2, datapage, s4, vDate, studentno, program) "
-                               "VALUES (%1, %1, %2, 100, '2026-02-01', %3, %4)")
+            sql(local.suiteMain() + QStringLiteral("/DbScore_") + c.student +
+                    QStringLiteral(".mdb"),
+                QStringLiteral(
+                    "INSERT INTO score (recordno, page2, datapage, s4, vDate, studentno, program) "
+                    "VALUES (%1, %1, %2, 100, '2026-02-01', %3, %4)")
                     .arg(rec)
                     .arg(topic)
                     .arg(plat::Quote(student), plat::Quote(program)));
@@ -178,7 +197,8 @@ TEST_F(TableTest, PagesOfTwentyUnits) {
         std::vector<Step> steps;
     } cases[] = {
         {20, {{Start, 20, "1", false, false}}},
-        {21, {{Start, 20, "1", false, true}, {Down, 1, "2", true, false}, {Up, 20, "1", false, true}}},
+        {21,
+         {{Start, 20, "1", false, true}, {Down, 1, "2", true, false}, {Up, 20, "1", false, true}}},
         {45,
          {{Start, 20, "1", false, true},
           {Down, 20, "2", true, true},
@@ -220,13 +240,13 @@ TEST_F(TableTest, PagesOfTwentyUnits) {
 }
 
 TEST_F(TableTest, UnitRowsShowTheLearnersDateScoreAndBadge) {
-    Lesson(QStringLiteral(
-        "INSERT INTO tablework (recordno, topicno, pageno, Type, Title, wordno, useform, Data) VALUES "
-        "(1, 1, 1, 'Lesson', '명사의 복수형', 0, 'frmLesson', 'Lesson 1'), "
-        "(2, 1, 2, 'Quiz', 'Plurals', 0, 'frmQuiz', 'Quiz 1'), "
-        "(3, 1, 3, 'Quiz', NULL, 0, 'frmQuiz', 'Quiz 2'), "
-        "(4, 1, 4, NULL, 'No type', 0, 'frmQuiz', 'Quiz 3'), "
-        "(14, 1, 5, 'Final', 'Final test', 0, 'frmQuiz', 'Final')"));
+    Lesson(QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, wordno, "
+                          "useform, Data) VALUES "
+                          "(1, 1, 1, 'Lesson', '명사의 복수형', 0, 'frmLesson', 'Lesson 1'), "
+                          "(2, 1, 2, 'Quiz', 'Plurals', 0, 'frmQuiz', 'Quiz 1'), "
+                          "(3, 1, 3, 'Quiz', NULL, 0, 'frmQuiz', 'Quiz 2'), "
+                          "(4, 1, 4, NULL, 'No type', 0, 'frmQuiz', 'Quiz 3'), "
+                          "(14, 1, 5, 'Final', 'Final test', 0, 'frmQuiz', 'Final')"));
     Score(2, 1, QStringLiteral("0"), QStringLiteral("2026-02-14"));
     Score(3, 1, QStringLiteral("100"), QStringLiteral("2026-02-15"));
     Score(14, 1, QStringLiteral("75"), QStringLiteral("2026-02-16"));
@@ -238,10 +258,13 @@ TEST_F(TableTest, UnitRowsShowTheLearnersDateScoreAndBadge) {
         bool badge;
     } rows[] = {
         {"1", "명사의 복수형 1 Lesson", "Lesson 1", "", "", false},
-        {"2", "Plurals 2 Quiz", "Quiz 1", loc.toString(QDate(2026, 2, 14), QLocale::ShortFormat), "0", false},
-        {"3", "3 Quiz", "Quiz 2", loc.toString(QDate(2026, 2, 15), QLocale::ShortFormat), "100", true},
+        {"2", "Plurals 2 Quiz", "Quiz 1", loc.toString(QDate(2026, 2, 14), QLocale::ShortFormat),
+         "0", false},
+        {"3", "3 Quiz", "Quiz 2", loc.toString(QDate(2026, 2, 15), QLocale::ShortFormat), "100",
+         true},
         {"4", "No type 4", "Quiz 3", "", "", false},
-        {"5", "Final test 5 Final", "Final", loc.toString(QDate(2026, 2, 16), QLocale::ShortFormat), "75", false},
+        {"5", "Final test 5 Final", "Final", loc.toString(QDate(2026, 2, 16), QLocale::ShortFormat),
+         "75", false},
     };
     for (std::size_t r = 0; r < std::size(rows); ++r) {
         const Row& w = rows[r];
@@ -297,8 +320,11 @@ TEST_F(TableTest, OneThingIsLitUntilThePointerCrossesTheBareForm) {
     struct Button {
         plat::PictureBox* box;
         const char* name;
-    } buttons[] = {{t->picVideo, "video"}, {t->picRepeat, "worksheet"}, {t->picExit, "exit"},
-                   {t->picUp, "up"}, {t->picDown, "down"}};
+    } buttons[] = {{t->picVideo, "video"},
+                   {t->picRepeat, "worksheet"},
+                   {t->picExit, "exit"},
+                   {t->picUp, "up"},
+                   {t->picDown, "down"}};
     for (const Button& b : buttons) {
         Seen().sounds.clear();
         MoveOver(t);
@@ -316,11 +342,15 @@ TEST_F(TableTest, OneThingIsLitUntilThePointerCrossesTheBareForm) {
 }
 
 TEST_F(TableTest, AClickedRowStartsItsUnit) {
-    StandInForm(QStringLiteral("frmVoca2"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmVoca2"))); });
-    StandInForm(QStringLiteral("frmQuiz"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
-    StandInForm(QStringLiteral("frmQuiz8"), [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz8"))); });
+    StandInForm(QStringLiteral("frmVoca2"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmVoca2"))); });
+    StandInForm(QStringLiteral("frmQuiz"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
+    StandInForm(QStringLiteral("frmQuiz8"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz8"))); });
     Lesson(QStringLiteral(
-        "INSERT INTO tablework (recordno, topicno, pageno, Type, Title, guide, wordno, useform, Data, quizno) VALUES "
+        "INSERT INTO tablework (recordno, topicno, pageno, Type, Title, guide, wordno, useform, "
+        "Data, quizno) VALUES "
         "(30, 3, 1, 'Quiz', 'Pronouns', 'Pick one', 10, 'frmQuiz', 'Quiz 1', 1), "
         "(31, 3, 2, 'quiz', NULL, 'Type it', 0, 'frmQuiz', 'Quiz 2', 1), "
         "(32, 3, 3, 'final', 'Lower final', '', 0, 'frmQuiz', 'Quiz 3', 1), "
@@ -376,13 +406,12 @@ TEST_F(TableTest, MenuScreensOpenOverTheTableAndExitEndsTheProgram) {
     frmTable* t = Open();
     ASSERT_NE(t, nullptr);
     Click(t->picDown);
-    // Not built yet: nothing happens.
-    Click(t->picVideo);
-    Click(t->picRepeat);
-    EXPECT_EQ(harness::FormsShown(), QStringList{"frmTable"});
-
-    StandInForm(QStringLiteral("frmVideo"), [] { return static_cast<plat::Form*>(new ClosedAtOnce(QStringLiteral("frmVideo"))); });
-    StandInForm(QStringLiteral("frmWorkSheet"), [] { return static_cast<plat::Form*>(new ClosedAtOnce(QStringLiteral("frmWorkSheet"))); });
+    StandInForm(QStringLiteral("frmVideo"), [] {
+        return static_cast<plat::Form*>(new ClosedAtOnce(QStringLiteral("frmVideo")));
+    });
+    StandInForm(QStringLiteral("frmWorkSheet"), [] {
+        return static_cast<plat::Form*>(new ClosedAtOnce(QStringLiteral("frmWorkSheet")));
+    });
     Click(t->picVideo);
     Click(t->picRepeat);
     EXPECT_EQ(harness::FormsShown(), (QStringList{"frmTable", "frmVideo", "frmWorkSheet"}));
