@@ -20,3 +20,13 @@ void LayOutWordGrid(LessonDrillPage& page, std::initializer_list<GridRow> rows) 
                 drilllook::AnswerBox(&page, kColumns[c] + kBoxOffset, r.top);
         }
 }
+
+void LayOutPairs(LessonDrillPage& page, const std::vector<PairPlace>& places, int labelWidth,
+                 int boxWidth) {
+    page.lblWord.clear();
+    page.txtWord.clear();
+    for (const PairPlace& p : places) {
+        page.lblWord.push_back(drilllook::WordLabel(&page, p.labelLeft, p.top, labelWidth));
+        page.txtWord.push_back(drilllook::AnswerBox(&page, p.boxLeft, p.top, boxWidth));
+    }
+}

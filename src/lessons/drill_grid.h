@@ -6,6 +6,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 struct GridRow {
     int top;                    // twips
@@ -13,3 +14,14 @@ struct GridRow {
 };
 
 void LayOutWordGrid(LessonDrillPage& page, std::initializer_list<GridRow> rows);
+
+// A pair of any grid: label and box places in twips, in box order.
+struct PairPlace {
+    int labelLeft;
+    int boxLeft;
+    int top;
+};
+
+// Lays out lblWord(i) and txtWord(i) at places[i], labels and boxes of the given widths.
+void LayOutPairs(LessonDrillPage& page, const std::vector<PairPlace>& places, int labelWidth,
+                 int boxWidth);

@@ -52,8 +52,8 @@ plat::Label* RuleLine(QWidget* parent, int left, int top, int width) {
     return l;
 }
 
-plat::Label* WordLabel(QWidget* parent, int left, int top) {
-    auto* l = PlainLabel(parent, plat::Tw(left, top, 1200, 300), QStringLiteral("house"));
+plat::Label* WordLabel(QWidget* parent, int left, int top, int width) {
+    auto* l = PlainLabel(parent, plat::Tw(left, top, width, 300), QStringLiteral("house"));
     plat::SetFont(l, kTahoma, 9.75, true);
     l->SetBackColor(Qt::white);
     l->SetAlign(plat::Align::Center);
@@ -62,8 +62,8 @@ plat::Label* WordLabel(QWidget* parent, int left, int top) {
     return l;
 }
 
-plat::TextBox* AnswerBox(QWidget* parent, int left, int top) {
-    auto* t = new plat::TextBox(parent, plat::Tw(left, top, 1200, 300));
+plat::TextBox* AnswerBox(QWidget* parent, int left, int top, int width) {
+    auto* t = new plat::TextBox(parent, plat::Tw(left, top, width, 300));
     plat::SetFont(t, kTahoma, 9.75, true);
     t->SetBackColor(QColor(192, 255, 255));
     t->SetBorder(false);

@@ -17,10 +17,11 @@ plat::Label* Heading(QWidget* parent, int left, int top, const QString& text);
 plat::Label* Instruction(QWidget* parent, int left, int top, const QString& text);
 // A rule line, 255 twips high, on RGB(255,255,192).
 plat::Label* RuleLine(QWidget* parent, int left, int top, int width);
-// A base word, 1200 by 300, white, "Tahoma" 9.75 pt bold, centred.
-plat::Label* WordLabel(QWidget* parent, int left, int top);
-// An answer box, 1200 by 300, RGB(192,255,255), "Tahoma" 9.75 pt bold, centred, no border.
-plat::TextBox* AnswerBox(QWidget* parent, int left, int top);
+// A base word, 300 high (1200 wide unless given), white, "Tahoma" 9.75 pt bold, centred.
+plat::Label* WordLabel(QWidget* parent, int left, int top, int width = 1200);
+// An answer box, 300 high (1200 wide unless given), RGB(192,255,255), "Tahoma" 9.75 pt bold,
+// centred, no border.
+plat::TextBox* AnswerBox(QWidget* parent, int left, int top, int width = 1200);
 // A caption under a picture button, 1095 by 255, "Tahoma" 8.25 pt, centred.
 plat::Label* ButtonCaption(QWidget* parent, int left, int top, const QString& text);
 

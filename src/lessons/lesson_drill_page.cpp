@@ -6,6 +6,8 @@
 #include "shell/scores.h"
 #include "shell/sound.h"
 
+#include <algorithm>
+
 void LessonCompletedNotice() {
     plat::MsgBox(QStringLiteral("Good Job!  Lesson Completed!\n\n"
                                 "다음 레슨을 학습하려면 <Next>버튼을 클릭하십시오."),
@@ -68,39 +70,65 @@ plat::Recordset LessonDrillPage::OpenBasicData() {
 void LessonDrillPage::LoadLessonPage() {
     lessonDb = plat::Database::Open(LessonDbPath());
 
-    gramTipRs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip") + OfRecord());
-    if (!gramTipRs.Eof() && txtStory) txtStory->SetText(gramTipRs.Text(QStringLiteral("tips")));
+    if (txtStory) {
+        gramTipRs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip") + OfRecord());
+        if (!gramTipRs.Eof()) txtStory->SetText(gramTipRs.Text(QStringLiteral("tips")));
 
-    gramTip2Rs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip2") + OfRecord() +
-                                        QStringLiteral(" order by orderno"));
-    for (std::size_t i = 0; !gramTip2Rs.Eof(); gramTip2Rs.MoveNext(), ++i)
-        if (i < lblTopic3.size()) lblTopic3[i]->SetCaption(gramTip2Rs.Text(QStringLiteral("tip2")));
+        gramTip2Rs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip2") +
+                                            OfRecord() + QStringLiteral(" order by orderno"));
+        for (std::size_t i = 0; !gramTip2Rs.Eof(); gramTip2Rs.MoveNext(), ++i)
+            if (i < lblTopic3.size())
+                lblTopic3[i]->SetCaption(gramTip2Rs.Text(QStringLiteral("tip2")));
+    }
+
+    if (drill_.baseWordSource == BaseWordSource::BasicData2Word) {
+        // The base words of the one record that has them, whatever record is shown.
+        plat::Recordset base =
+            lessonDb.OpenRecordset(QStringLiteral("Select * from basic_data2 order by orderno2"));
+        for (std::size_t i = 0; !base.Eof() && i < lblWord.size(); base.MoveNext(), ++i)
+            lblWord[i]->SetCaption(base.Text(QStringLiteral("word")));
+        base.Close();
+    }
 
     basicDataRs = OpenBasicData();
+    rowCount = 0;
+    for (; !basicDataRs.Eof(); basicDataRs.MoveNext())
+        ++rowCount;
+    if (rowCount > 0) basicDataRs.MoveFirst();
+    const int boxes = BoxCount();
     for (std::size_t i = 0; !basicDataRs.Eof(); basicDataRs.MoveNext(), ++i) {
         const int orderno = basicDataRs.Int16(QStringLiteral("orderno"));
         const bool copy = drill_.copiesWord1ToWord2 == CopyWord1::EveryRow ||
                           (drill_.copiesWord1ToWord2 == CopyWord1::FromOrderNo14 && orderno >= 14);
-        basicDataRs.Edit();
-        basicDataRs.SetField(QStringLiteral("word3"), QString());
-        if (copy)
-            basicDataRs.SetField(QStringLiteral("word2"),
-                                 basicDataRs.Field(QStringLiteral("word1")));
-        basicDataRs.Update();
+        if (drill_.clearsWord3 || copy) {
+            basicDataRs.Edit();
+            if (drill_.clearsWord3) basicDataRs.SetField(QStringLiteral("word3"), QString());
+            if (copy)
+                basicDataRs.SetField(QStringLiteral("word2"),
+                                     basicDataRs.Field(QStringLiteral("word1")));
+            basicDataRs.Update();
+        }
         if (drill_.baseWordSource == BaseWordSource::Word1 && i < lblWord.size())
             lblWord[i]->SetCaption(basicDataRs.Text(QStringLiteral("word1")));
-        if (int(i) < drill_.boxCount && i < txtWord.size())
-            txtWord[i]->SetText(basicDataRs.Text(drill_.answerField));
+        if (int(i) < boxes) txtWord[i]->SetText(basicDataRs.Text(drill_.answerField));
     }
 
     blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
 }
 
-void LessonDrillPage::FocusBox(int box) {
+int LessonDrillPage::BoxCount() const {
+    const int boxes = drill_.boxCountIsRowCount ? std::min(rowCount, drill_.boxCount)
+                                                : drill_.boxCount;
+    return std::min<int>(boxes, int(txtWord.size()));
+}
+
+void LessonDrillPage::FocusBox(int box, bool select) {
     if (box < 0 || box >= int(txtWord.size())) return;
     plat::TextBox* t = txtWord[std::size_t(box)];
-    t->setCursorPosition(0);
-    t->SelectAll();
+    if (select) {
+        t->setCursorPosition(0);
+        t->SelectAll();
+    }
     t->SetFocus();
 }
 
@@ -111,7 +139,7 @@ void LessonDrillPage::SetAnswerButtonShown(bool on) {
 }
 
 void LessonDrillPage::BeginDrill() {
-    const int boxes = std::min<int>(drill_.boxCount, int(txtWord.size()));
+    const int boxes = BoxCount();
     if (answerChecked != QLatin1String("YES")) {
         for (int i = 0; i < boxes; ++i)
             txtWord[std::size_t(i)]->SetText(QString());
@@ -123,7 +151,7 @@ void LessonDrillPage::BeginDrill() {
                         drill_.hintMode, false, box, basicDataRs.Text(QStringLiteral("word1"))));
             }
         }
-        if (!txtWord.empty()) txtWord[0]->SetFocus();
+        if (boxes > 0) txtWord[0]->SetFocus();
     } else {
         blanknoRs =
             lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
@@ -145,7 +173,8 @@ void LessonDrillPage::BeginDrill() {
 void LessonDrillPage::MoveToNextBox(int index, int keyCode) {
     const bool retry = answerChecked == QLatin1String("YES");
     std::vector<int> open;
-    if (retry && keyCode == drillkey::Enter && index < drill_.boxCount - 1) {
+    const int boxes = BoxCount();
+    if (retry && keyCode == drillkey::Enter && index < boxes - 1) {
         blanknoRs = lessonDb.OpenRecordset(
             QStringLiteral(
                 "Select * from blankno where showword='NO' and blankno >=%1 order by orderno")
@@ -153,8 +182,8 @@ void LessonDrillPage::MoveToNextBox(int index, int keyCode) {
         for (; !blanknoRs.Eof(); blanknoRs.MoveNext())
             open.push_back(blanknoRs.Int16(QStringLiteral("blankno")));
     }
-    if (const std::optional<int> target = MoveTarget(index, keyCode, drill_.boxCount, retry, open))
-        FocusBox(*target);
+    if (const std::optional<int> target = MoveTarget(index, keyCode, boxes, retry, open))
+        FocusBox(*target, retry || keyCode != drillkey::Enter || drill_.firstPassEnterSelects);
 }
 
 void LessonDrillPage::CheckAnswers() {
@@ -168,7 +197,7 @@ void LessonDrillPage::CheckAnswers() {
     }
 
     answerChecked = QStringLiteral("YES");
-    const int boxes = std::min<int>(drill_.boxCount, int(txtWord.size()));
+    const int boxes = BoxCount();
 
     blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
     for (blanknoRs.MoveFirst(); !blanknoRs.Eof(); blanknoRs.MoveNext())

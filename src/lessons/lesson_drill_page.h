@@ -5,7 +5,8 @@
 // page with 100 or paints the wrong boxes red for a retry that asks only those.
 //
 // One engine serves every drill form: a form fixes its DrillSettings and lays out its
-// controls (txtStory, lblTopic3, lblWord, txtWord, lblAnswer and the page buttons).
+// controls (txtStory, lblTopic3, lblWord, txtWord, lblAnswer and the page buttons). A form
+// without txtStory reads neither the explanation nor the rule lines.
 
 #include "lessons/drill_rules.h"
 #include "pages/page_form.h"
@@ -26,6 +27,8 @@ struct DrillSettings {
     // The answer boxes txtWord(0) .. txtWord(boxCount - 1): Begin empties them, the check
     // reads them, Enter walks them, whatever the number of words.
     int boxCount = 0;
+    // The record's row count is the box count instead (at most boxCount), set by the loader.
+    bool boxCountIsRowCount = false;
     // The basic_data column expected in a box; the study view shows it in the box too.
     QString answerField = QStringLiteral("word2");
     CheckMode checkMode = CheckMode::PositionalCheck;
@@ -35,6 +38,9 @@ struct DrillSettings {
     bool playsPassSound = true;                // "Contestbegin.wav" on a pass
     std::optional<std::int16_t> fixedRecordNo; // read in place of CurRecordNo
     bool savesScore = true;                    // a pass saves PageScore 100
+    bool clearsWord3 = true;                   // the loader empties word3 of the record's rows
+    // Enter on the first pass selects the next box's text (as every retry move does).
+    bool firstPassEnterSelects = true;
 };
 
 void LessonCompletedNotice();
@@ -55,10 +61,14 @@ class LessonDrillPage : public PageForm {
     void CheckAnswers();
 
     const DrillSettings& Drill() const { return drill_; }
+    // The boxes Begin, the check and the keys work on.
+    int BoxCount() const;
 
     // "NO" until the first check of this showing, then "YES": Begin then asks only the wrong
     // boxes again and Enter skips the right ones.
     QString answerChecked;
+    // The record's basic_data rows, counted by the loader.
+    int rowCount = 0;
 
     plat::MemoBox* txtStory = nullptr;
     std::vector<plat::Label*> lblTopic3;
@@ -76,7 +86,7 @@ class LessonDrillPage : public PageForm {
     std::int16_t RecordNo() const;
     QString OfRecord() const; // " where topicno=T and recordno=R"
     plat::Recordset OpenBasicData();
-    void FocusBox(int box);
+    void FocusBox(int box, bool select = true);
     void SetAnswerButtonShown(bool on);
 
     DrillSettings drill_;

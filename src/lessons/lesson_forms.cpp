@@ -1,12 +1,28 @@
 #include "lessons/lesson_forms.h"
 
 #include "lessons/frmLesson.h"
+#include "lessons/frmLesson11.h"
+#include "lessons/frmLesson17.h"
+#include "lessons/frmLesson18.h"
+#include "lessons/frmLesson18_2.h"
+#include "lessons/frmLesson24.h"
+#include "lessons/frmLesson4.h"
 #include "lessons/frmLesson7.h"
 #include "shell/form_registry.h"
 
+namespace {
+template <class F> void Register(const char* name) {
+    RegisterForm(QLatin1String(name), [] { return static_cast<plat::Form*>(new F()); });
+}
+} // namespace
+
 void RegisterLessonForms() {
-    RegisterForm(QStringLiteral("frmLesson7"),
-                 [] { return static_cast<plat::Form*>(new frmLesson7()); });
-    RegisterForm(QStringLiteral("frmLesson"),
-                 [] { return static_cast<plat::Form*>(new frmLesson()); });
+    Register<frmLesson7>("frmLesson7");
+    Register<frmLesson>("frmLesson");
+    Register<frmLesson4>("frmLesson4");
+    Register<frmLesson24>("frmLesson24");
+    Register<frmLesson17>("frmLesson17");
+    Register<frmLesson18>("frmLesson18");
+    Register<frmLesson18_2>("frmLesson18_2");
+    Register<frmLesson11>("frmLesson11");
 }

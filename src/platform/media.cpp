@@ -43,6 +43,7 @@ public:
         message_ = new QLabel(screen_);
         message_->setAlignment(Qt::AlignCenter);
         message_->setWordWrap(true);
+        message_->setTextFormat(Qt::RichText);
         message_->setMargin(24);
         message_->setStyleSheet(
             QStringLiteral("QLabel { background: #20252b; color: #f2f2f2; font-size: 13pt; }"));
@@ -115,7 +116,8 @@ public:
         const QString host = url.isEmpty() ? QString() : HostPath(url);
         if (host.isEmpty() || !QFileInfo(host).isFile()) {
             player_->setSource(QUrl());
-            ShowMessage(QStringLiteral("파일을 찾을 수 없습니다.\nThe file was not found."));
+            ShowMessage(QStringLiteral("파일을 찾을 수 없습니다."),
+                        QStringLiteral("The file was not found."));
             return;
         }
         screen_->setCurrentWidget(video_);
@@ -130,11 +132,15 @@ private:
     void CannotPlay() {
         if (screen_->currentWidget() == message_) return;
         player_->stop();
-        ShowMessage(QStringLiteral("이 파일은 재생할 수 없습니다.\nThis file cannot be played."));
+        ShowMessage(QStringLiteral("이 파일은 재생할 수 없습니다."),
+                    QStringLiteral("This file cannot be played."));
     }
 
-    void ShowMessage(const QString& what) {
-        message_->setText(what + QStringLiteral("\n\n") + ShownName(url_));
+    void ShowMessage(const QString& korean, const QString& english) {
+        message_->setText(
+            QStringLiteral("<p style='font-size:16pt; font-weight:600'>%1</p><p>%2</p>"
+                           "<p style='color:#9fb3b0'>%3</p>")
+                .arg(korean, english, ShownName(url_).toHtmlEscaped()));
         screen_->setCurrentWidget(message_);
         SetControlsEnabled(false);
     }

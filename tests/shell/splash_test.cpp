@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 using harness::Seen;
 
@@ -48,7 +49,8 @@ TEST_F(SplashTest, StartUpShowsTheSplashWhichHandsOverOnItsSecondTick) {
 
     // The first tick only counts.
     splash->Timer2->Tick();
-    harness::Pump();
+    // Posted work only: letting real time pass would let the timer tick by itself.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Splash(), splash);
     EXPECT_EQ(harness::FormsShown(), (QStringList{"frmFrame", "frmLogIn2"}));
 

@@ -137,7 +137,8 @@ TEST_F(VideoTest, IntroductionShowsTheRecordsTipsAndPlaysTheVideoOfItsFirstTip) 
     EXPECT_EQ(Live<frmVideo_2014>(), intro);
 
     Click(intro->picExit);
-    EXPECT_TRUE(intro->IsUnloaded());
+    EXPECT_EQ(Live<frmVideo_2014>(), nullptr);
+    EXPECT_EQ(Seen().unloaded, (std::vector<QString>{"frmVideo2", "frmVideo_2014"}));
     EXPECT_EQ(Module().Rec.CurRecordNo, 30); // the context as it was
 }
 
@@ -247,7 +248,7 @@ TEST_F(VideoTest, EachMenuLabelShowsItsTopicsTipsAndPlaysItsVideo) {
         EXPECT_EQ(Seen().media.back(), kVideoFolder + QStringLiteral("Lesson_%1.wmv").arg(c.video));
     }
     Click(menu->picExit);
-    EXPECT_TRUE(menu->IsUnloaded());
+    EXPECT_EQ(Live<frmVideo>(), nullptr);
 }
 
 TEST_F(VideoTest, MenuLabelsWithoutATopicRowKeepTheirLayoutTextAndStillPlay) {

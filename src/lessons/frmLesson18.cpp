@@ -1,0 +1,60 @@
+#include "lessons/frmLesson18.h"
+
+#include "lessons/drill_grid.h"
+#include "lessons/drill_look.h"
+
+DrillSettings frmLesson18::Drill() {
+    DrillSettings d;
+    d.boxCount = 12;
+    d.answerField = QStringLiteral("word2");
+    d.checkMode = CheckMode::PositionalCheck;
+    d.hintMode = HintMode::NoHint;
+    d.baseWordSource = BaseWordSource::Word1;
+    d.copiesWord1ToWord2 = CopyWord1::No;
+    d.playsPassSound = false;
+    d.savesScore = true;
+    return d;
+}
+
+PageSettings frmLesson18::Page() {
+    PageSettings p;
+    p.scoreColumn = 4;
+    p.background = QStringLiteral("Main1");
+    // Begin keeps its layout place, which is Answer's.
+    p.quizAt = QPoint(872, 344);
+    p.nextAt = QPoint(872, 456);
+    p.preAt = QPoint(872, 560);
+    p.unfinishedIcon = plat::MsgIcon::Information;
+    return p;
+}
+
+frmLesson18::frmLesson18() : LessonDrillPage(QStringLiteral("frmLesson18"), Page(), Drill()) {
+    txtStory = drilllook::Story(this, plat::Tw(840, 1080, 13215, 1935), false);
+    lblTopic2 = drilllook::Heading(this, 720, 3240, QStringLiteral("◈ 규칙 변화 동사의 과거형"));
+    Label1 = drilllook::Instruction(
+        this, 720, 3720,
+        QStringLiteral(
+            "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+
+    // Four rows of three pairs, each row under its rule line.
+    constexpr int kLabelLeft[] = {720, 3960, 7200};
+    constexpr int kRowTop[] = {4560, 5640, 6720, 7800};
+    for (const int top : kRowTop)
+        lblTopic3.push_back(drilllook::RuleLine(this, 720, top - 360, 9000));
+    std::vector<PairPlace> places;
+    for (int i = 0; i < 12; ++i)
+        places.push_back({kLabelLeft[i % 3], kLabelLeft[i % 3] + 1320, kRowTop[i / 3]});
+    LayOutPairs(*this, places, 1200, 1200);
+
+    AddButton(PageButton::Begin, 13080, 5160);
+    AddButton(PageButton::Quiz, 13080, 5160);
+    lblAnswer = drilllook::ButtonCaption(this, 13080, 6360, QStringLiteral("Answer"));
+    lblAnswer->hide();
+    AddButton(PageButton::Next, 13080, 6840);
+    Label3 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
+    AddButton(PageButton::Pre, 13080, 8400);
+    Label2 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Voca Quiz"));
+    AddButton(PageButton::Table, 10320, 240);
+    AddButton(PageButton::Exit, 12480, 240);
+}

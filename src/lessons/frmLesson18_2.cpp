@@ -1,0 +1,74 @@
+#include "lessons/frmLesson18_2.h"
+
+#include "lessons/drill_grid.h"
+#include "lessons/drill_look.h"
+
+DrillSettings frmLesson18_2::Drill() {
+    DrillSettings d;
+    d.boxCount = 16;
+    d.boxCountIsRowCount = true;
+    d.answerField = QStringLiteral("word2");
+    d.checkMode = CheckMode::PositionalCheck;
+    d.hintMode = HintMode::NoHint;
+    d.baseWordSource = BaseWordSource::Word1;
+    d.copiesWord1ToWord2 = CopyWord1::No;
+    d.playsPassSound = false;
+    d.savesScore = true;
+    return d;
+}
+
+PageSettings frmLesson18_2::Page() {
+    PageSettings p;
+    p.scoreColumn = 4;
+    p.background = QStringLiteral("original");
+    // Begin keeps its layout place, which is Answer's.
+    p.quizAt = QPoint(872, 344);
+    p.nextAt = QPoint(872, 456);
+    p.preAt = QPoint(872, 560);
+    p.unfinishedIcon = plat::MsgIcon::Information;
+    return p;
+}
+
+frmLesson18_2::frmLesson18_2()
+    : LessonDrillPage(QStringLiteral("frmLesson18_2"), Page(), Drill()) {
+    lblTopic2 = drilllook::Heading(this, 840, 1080, QStringLiteral("◈ 불규칙 동사"));
+    Label1 = drilllook::Instruction(
+        this, 840, 1560,
+        QStringLiteral(
+            "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+
+    // Eight rows of two pairs.
+    std::vector<PairPlace> places;
+    for (int i = 0; i < 16; ++i) {
+        const int left = i % 2 == 0 ? 960 : 5280;
+        places.push_back({left, left + 1920, 2160 + 600 * (i / 2)});
+    }
+    LayOutPairs(*this, places, 1800, 1800);
+
+    AddButton(PageButton::Begin, 13080, 5160);
+    AddButton(PageButton::Quiz, 13080, 5160);
+    lblAnswer = drilllook::ButtonCaption(this, 13080, 6360, QStringLiteral("Answer"));
+    lblAnswer->hide();
+    AddButton(PageButton::Next, 13080, 6840);
+    Label3 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
+    AddButton(PageButton::Pre, 13080, 8400);
+    Label2 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Voca Quiz"));
+    AddButton(PageButton::Table, 10320, 240);
+    AddButton(PageButton::Exit, 12480, 240);
+
+    // Only the record's pairs are seen.
+    Placing = [this] {
+        for (std::size_t i = 0; i < txtWord.size(); ++i) {
+            lblWord[i]->hide();
+            txtWord[i]->hide();
+        }
+    };
+    Loader = [this] {
+        LoadLessonPage();
+        for (int i = 0; i < BoxCount(); ++i) {
+            lblWord[std::size_t(i)]->show();
+            txtWord[std::size_t(i)]->show();
+        }
+    };
+}

@@ -1,0 +1,60 @@
+#include "lessons/frmLesson24.h"
+
+#include "lessons/drill_grid.h"
+#include "lessons/drill_look.h"
+
+DrillSettings frmLesson24::Drill() {
+    DrillSettings d;
+    d.boxCount = 54;
+    d.answerField = QStringLiteral("word2");
+    d.checkMode = CheckMode::PositionalCheck;
+    d.hintMode = HintMode::NoHint;
+    d.baseWordSource = BaseWordSource::Word1;
+    d.copiesWord1ToWord2 = CopyWord1::No;
+    d.playsPassSound = true;
+    d.savesScore = true;
+    return d;
+}
+
+PageSettings frmLesson24::Page() {
+    PageSettings p;
+    p.scoreColumn = 4;
+    p.background = QStringLiteral("Main1");
+    // Begin keeps its layout place, which is Answer's.
+    p.quizAt = QPoint(872, 344);
+    p.nextAt = QPoint(872, 456);
+    p.preAt = QPoint(872, 560);
+    p.unfinishedIcon = plat::MsgIcon::Information;
+    return p;
+}
+
+frmLesson24::frmLesson24() : LessonDrillPage(QStringLiteral("frmLesson24"), Page(), Drill()) {
+    txtStory = drilllook::Story(this, plat::Tw(840, 1080, 13215, 1935), false);
+    Label1 = drilllook::Instruction(
+        this, 720, 3240,
+        QStringLiteral(
+            "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+    lblTopic2 = drilllook::Heading(this, 720, 3600, QStringLiteral("◈ 기수"));
+    Label2 = drilllook::Heading(this, 720, 6960, QStringLiteral("◈ 서수"));
+
+    // Two groups of 27 cells, five to a row; the box 720 right of its label.
+    std::vector<PairPlace> places;
+    for (const int groupTop : {4080, 7440})
+        for (int i = 0; i < 27; ++i) {
+            const int left = 720 + 2400 * (i % 5), top = groupTop + 480 * (i / 5);
+            places.push_back({left, left + 720, top});
+        }
+    LayOutPairs(*this, places, 600, 1500);
+
+    AddButton(PageButton::Begin, 13080, 5160);
+    AddButton(PageButton::Quiz, 13080, 5160);
+    lblAnswer = drilllook::ButtonCaption(this, 13080, 6360, QStringLiteral("Answer"));
+    lblAnswer->hide();
+    AddButton(PageButton::Next, 13080, 6840);
+    Label4 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
+    AddButton(PageButton::Pre, 13080, 8400);
+    Label3 = drilllook::ButtonCaption(this, 13200, 9480, QStringLiteral("Voca Quiz"));
+    AddButton(PageButton::Table, 10320, 240);
+    AddButton(PageButton::Exit, 12480, 240);
+}
