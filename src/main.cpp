@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "lessons/lesson_forms.h"
 #include "shell/startup.h"
+#include "shell/video_forms.h"
 
 int main(int argc, char** argv) {
     // Qt 6.4's ffmpeg media backend crashes with an audio output and no sound device.
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     plat::Application app(argc, argv);
     plat::Install(plat::RealServices());
     RegisterLessonForms();
+    RegisterVideoForms();
     const int ended = plat::RunGuarded([] { Main(); });
     if (ended >= 0) return ended;
     return app.exec();

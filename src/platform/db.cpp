@@ -92,6 +92,19 @@ struct Connection {
 
     [[noreturn]] void Fail(const QString& failure) const { Fatal(failure, File()); }
 
+    // A file whose working tables are refilled at every record keeps a write-ahead log with
+    // normal syncing: one sync at checkpoints instead of several per refill, and a crash still
+    // never leaves half a transaction. Files that are only read or get a row now and then
+    // (start-up's, the scores) keep their journal and open without the log's cost. A folder
+    // where the log cannot live keeps the rollback journal.
+    bool walChecked = false;
+    void UseWriteAheadLog() {
+        if (walChecked) return;
+        walChecked = true;
+        if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK)
+            sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    }
+
     void RequireOpen() const {
         if (!db) Fatal(QStringLiteral("The database was used after it had been closed."), name);
     }
@@ -295,11 +308,6 @@ Database Database::Open(const QString& path) {
     // Another connection may be writing this moment (the table of contents and a load run on
     // the same file); waiting a little is always better than failing.
     sqlite3_busy_timeout(h, 5000);
-    // Working tables are refilled at every record: a write-ahead log with normal syncing keeps
-    // that to one sync at checkpoints instead of several per refill, and a crash still never
-    // leaves half a transaction. A folder where the log cannot live keeps the rollback journal.
-    if (sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK)
-        sqlite3_exec(h, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     Database d;
     d.c_ = std::make_shared<detail::Connection>();
     d.c_->db = h;
@@ -342,6 +350,7 @@ Database::Refill::Refill(Database& db) : c_(db.c_) {
     c_->RequireOpen();
     // IMMEDIATE takes the write lock now, so a refill never fails half-way on a busy file.
     if (c_->refillDepth == 0) {
+        c_->UseWriteAheadLog();
         c_->Run("BEGIN IMMEDIATE");
         outer_ = true;
     }

@@ -7,8 +7,10 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QProcess>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -128,6 +130,27 @@ TEST_F(MediaTest, ANewUrlAfterAMissingFilePlaysAgain) {
     player->SetURL(kVideoFolder + QStringLiteral("lesson_2.WMV")); // names match in any case
     EXPECT_EQ(Message(), nullptr);
     ASSERT_TRUE(PumpUntil([&] { return Engine()->position() > 300; }));
+}
+
+TEST_F(MediaTest, TheLearnerCanPauseResumeAndSeek) {
+    if (!MakeWmv(QStringLiteral("Lesson_5.wmv"), 4)) GTEST_SKIP() << "ffmpeg is not installed";
+    player->SetURL(kVideoFolder + QStringLiteral("Lesson_5.wmv"));
+    ASSERT_TRUE(PumpUntil([&] { return Engine()->position() > 200; }));
+    auto* playPause = player->findChild<QToolButton*>();
+    auto* seek = player->findChild<QSlider*>();
+    ASSERT_TRUE(playPause && seek);
+    EXPECT_EQ(seek->maximum(), int(Engine()->duration()));
+
+    playPause->click();
+    EXPECT_EQ(Engine()->playbackState(), QMediaPlayer::PausedState);
+    seek->setSliderDown(true);
+    seek->setSliderPosition(3000);
+    seek->setSliderDown(false);
+    ASSERT_TRUE(PumpUntil([&] { return Engine()->position() >= 2900; }));
+    playPause->click();
+    EXPECT_EQ(Engine()->playbackState(), QMediaPlayer::PlayingState);
+    ASSERT_TRUE(PumpUntil([&] { return Engine()->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+    EXPECT_EQ(Message(), nullptr);
 }
 
 // With no data drive found, the program's video folder starts with a backslash: the root of
