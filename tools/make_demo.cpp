@@ -11,12 +11,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     build::DemoOptions o;
+    bool usable = true;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--teacher")) o.teacher = true;
         else if (args[i] == QLatin1String("--user") && i + 1 < args.size()) o.studentNo = args[++i];
-        else if (o.root.isEmpty()) o.root = args[i];
+        else if (o.root.isEmpty() && !args[i].startsWith(QLatin1Char('-'))) o.root = args[i];
+        else usable = false; // never build into a folder named like an option
     }
-    if (o.root.isEmpty()) {
+    if (!usable || o.root.isEmpty()) {
         std::fprintf(stderr, "usage: make-demo ROOT [--teacher] [--user ID]\n");
         return 2;
     }
