@@ -7,24 +7,15 @@
 DrillSettings frmLesson::Drill() {
     DrillSettings d;
     d.boxCount = 28;
-    d.answerField = QStringLiteral("word2");
-    d.checkMode = CheckMode::PositionalCheck;
-    d.hintMode = HintMode::NoHint;
-    d.baseWordSource = BaseWordSource::Word1;
-    d.copiesWord1ToWord2 = CopyWord1::No;
-    d.playsPassSound = true;
-    d.savesScore = true;
     return d;
 }
 
 PageSettings frmLesson::Page() {
     PageSettings p;
-    p.scoreColumn = 4;
     p.background = QStringLiteral("Main1");
     p.beginAt = p.quizAt = QPoint(872, 344);
     p.nextAt = QPoint(872, 456);
     p.preAt = QPoint(872, 560);
-    p.unfinishedIcon = plat::MsgIcon::Information;
     return p;
 }
 

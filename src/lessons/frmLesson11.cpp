@@ -7,25 +7,18 @@ DrillSettings frmLesson11::Drill() {
     d.boxCount = 26;
     // The study view shows the column the check expects, so what is studied is what is asked.
     d.answerField = QStringLiteral("word2");
-    d.checkMode = CheckMode::PositionalCheck;
-    d.hintMode = HintMode::NoHint;
     d.baseWordSource = BaseWordSource::BasicData2Word;
-    d.copiesWord1ToWord2 = CopyWord1::No;
-    d.playsPassSound = true;
-    d.savesScore = true;
     d.clearsWord3 = false;
     return d;
 }
 
 PageSettings frmLesson11::Page() {
     PageSettings p;
-    p.scoreColumn = 4;
     p.background = QStringLiteral("Main2");
     // Begin keeps its layout place, eight pixels above Answer.
     p.quizAt = QPoint(872, 344);
     p.nextAt = QPoint(872, 456);
     p.preAt = QPoint(872, 560);
-    p.unfinishedIcon = plat::MsgIcon::Information;
     return p;
 }
 

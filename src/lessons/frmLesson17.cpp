@@ -11,19 +11,11 @@ const QString kTahoma = QStringLiteral("Tahoma");
 DrillSettings frmLesson17::Drill() {
     DrillSettings d;
     d.boxCount = 30;
-    d.answerField = QStringLiteral("word2");
-    d.checkMode = CheckMode::PositionalCheck;
-    d.hintMode = HintMode::NoHint;
-    d.baseWordSource = BaseWordSource::Word1;
-    d.copiesWord1ToWord2 = CopyWord1::No;
-    d.playsPassSound = true;
-    d.savesScore = true;
     return d;
 }
 
 PageSettings frmLesson17::Page() {
     PageSettings p;
-    p.scoreColumn = 4;
     p.background = QStringLiteral("Main1");
     // Begin keeps its layout place, which is Answer's.
     p.quizAt = QPoint(872, 344);

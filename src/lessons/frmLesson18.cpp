@@ -6,25 +6,17 @@
 DrillSettings frmLesson18::Drill() {
     DrillSettings d;
     d.boxCount = 12;
-    d.answerField = QStringLiteral("word2");
-    d.checkMode = CheckMode::PositionalCheck;
-    d.hintMode = HintMode::NoHint;
-    d.baseWordSource = BaseWordSource::Word1;
-    d.copiesWord1ToWord2 = CopyWord1::No;
     d.playsPassSound = false;
-    d.savesScore = true;
     return d;
 }
 
 PageSettings frmLesson18::Page() {
     PageSettings p;
-    p.scoreColumn = 4;
     p.background = QStringLiteral("Main1");
     // Begin keeps its layout place, which is Answer's.
     p.quizAt = QPoint(872, 344);
     p.nextAt = QPoint(872, 456);
     p.preAt = QPoint(872, 560);
-    p.unfinishedIcon = plat::MsgIcon::Information;
     return p;
 }
 

@@ -7,25 +7,17 @@ DrillSettings frmLesson18_2::Drill() {
     DrillSettings d;
     d.boxCount = 16;
     d.boxCountIsRowCount = true;
-    d.answerField = QStringLiteral("word2");
-    d.checkMode = CheckMode::PositionalCheck;
-    d.hintMode = HintMode::NoHint;
-    d.baseWordSource = BaseWordSource::Word1;
-    d.copiesWord1ToWord2 = CopyWord1::No;
     d.playsPassSound = false;
-    d.savesScore = true;
     return d;
 }
 
 PageSettings frmLesson18_2::Page() {
     PageSettings p;
-    p.scoreColumn = 4;
     p.background = QStringLiteral("original");
     // Begin keeps its layout place, which is Answer's.
     p.quizAt = QPoint(872, 344);
     p.nextAt = QPoint(872, 456);
     p.preAt = QPoint(872, 560);
-    p.unfinishedIcon = plat::MsgIcon::Information;
     return p;
 }
 

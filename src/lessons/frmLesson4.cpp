@@ -8,24 +8,17 @@ DrillSettings frmLesson4::Drill() {
     DrillSettings d;
     d.boxCount = 35;
     d.answerField = QStringLiteral("word1");
-    d.checkMode = CheckMode::PositionalCheck;
-    d.hintMode = HintMode::NoHint;
     d.baseWordSource = BaseWordSource::None;
-    d.copiesWord1ToWord2 = CopyWord1::No;
-    d.playsPassSound = true;
-    d.savesScore = true;
     d.firstPassEnterSelects = false;
     return d;
 }
 
 PageSettings frmLesson4::Page() {
     PageSettings p;
-    p.scoreColumn = 4;
     p.background = QStringLiteral("Main1");
     p.beginAt = p.quizAt = QPoint(872, 368);
     p.nextAt = QPoint(872, 496);
     p.preAt = QPoint(872, 600);
-    p.unfinishedIcon = plat::MsgIcon::Information;
     return p;
 }
 

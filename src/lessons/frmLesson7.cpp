@@ -6,24 +6,15 @@
 DrillSettings frmLesson7::Drill() {
     DrillSettings d;
     d.boxCount = 21;
-    d.answerField = QStringLiteral("word2");
-    d.checkMode = CheckMode::PositionalCheck;
-    d.hintMode = HintMode::NoHint;
-    d.baseWordSource = BaseWordSource::Word1;
-    d.copiesWord1ToWord2 = CopyWord1::No;
-    d.playsPassSound = true;
-    d.savesScore = true;
     return d;
 }
 
 PageSettings frmLesson7::Page() {
     PageSettings p;
-    p.scoreColumn = 4;
     p.background = QStringLiteral("Main2");
     p.beginAt = p.quizAt = QPoint(872, 384);
     p.nextAt = QPoint(872, 496);
     p.preAt = QPoint(872, 600);
-    p.unfinishedIcon = plat::MsgIcon::Information;
     return p;
 }
 

@@ -23,6 +23,8 @@ enum class BaseWordSource { Word1, BasicData2Word, None };
 // Which basic_data rows the loader gives word2 := word1, so that the answer is the word shown.
 enum class CopyWord1 { No, EveryRow, FromOrderNo14 };
 
+// The defaults are the usual drill (positional check, no hints, word2 expected beside word1,
+// pass sound, score saved); each form sets what differs.
 struct DrillSettings {
     // The answer boxes txtWord(0) .. txtWord(boxCount - 1): Begin empties them, the check
     // reads them, Enter walks them, whatever the number of words.
