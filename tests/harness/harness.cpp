@@ -1,6 +1,8 @@
 #include "harness/harness.h"
 
 #include "demo_builder.h"
+#include "demo_media.h"
+#include "demo_pages_media.h"
 #include "platform/media.h"
 #include "platform/paths.h"
 #include "platform/program.h"
@@ -193,6 +195,21 @@ void Installation::Sql(const QString& hostPath, const QString& sql) {
 void ProgramTest::SetUp() {
     ResetRun();
     inst = std::make_unique<Installation>();
+}
+
+void ProgramTest::MakeLearnerRun() {
+    inst->MakeStandard();
+    QString error;
+    ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error))
+        << error.toStdString();
+    ASSERT_TRUE(build::WritePagePictures(inst->program(), &error)) << error.toStdString();
+    ASSERT_TRUE(build::WriteInterfaceSounds(inst->program(), &error)) << error.toStdString();
+    GrammarModule& m = Module();
+    m.AppFolder = inst->program() + QStringLiteral("\\");
+    m.StudentNo = QStringLiteral("s1");
+    m.StudentName = QStringLiteral("Test Learner");
+    m.ProgramCode = kProgramCode;
+    m.StartDate = QDate(2026, 3, 2);
 }
 
 void ProgramTest::TearDown() {

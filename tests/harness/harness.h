@@ -99,6 +99,9 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // A run as start-up leaves it, without running start-up: the standard installation with
+    // the demo's pictures and interface sounds, and learner "s1" in the run-wide state.
+    void MakeLearnerRun();
     std::unique_ptr<Installation> inst;
 };
 

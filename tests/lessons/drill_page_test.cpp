@@ -30,18 +30,8 @@ class DrillPageTest : public harness::ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        inst->MakeStandard();
-        QString error;
-        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error))
-            << error.toStdString();
-        ASSERT_TRUE(build::WritePagePictures(inst->program(), &error)) << error.toStdString();
-        ASSERT_TRUE(build::WriteInterfaceSounds(inst->program(), &error)) << error.toStdString();
+        MakeLearnerRun();
         GrammarModule& m = Module();
-        m.AppFolder = inst->program() + QStringLiteral("\\");
-        m.StudentNo = QStringLiteral("s1");
-        m.StudentName = QStringLiteral("Test Learner");
-        m.ProgramCode = kProgramCode;
-        m.StartDate = QDate(2026, 3, 2);
         RecordContext& c = m.Rec;
         c.CurRecordNo = 48;
         c.CurTopicNo = 6;
