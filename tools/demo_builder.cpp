@@ -1,4 +1,5 @@
 #include "demo_builder.h"
+#include "demo_paint.h"
 
 #include "demo_media.h"
 #include "demo_video_media.h"
@@ -11,11 +12,6 @@
 
 namespace build {
 namespace {
-
-bool Fail(QString* error, const QString& what) {
-    if (error) *error = what;
-    return false;
-}
 
 // The schema of a database file, then its demo SQL: "<name>.sql" and the companion files
 // "<name>.<part>.sql" that each page kind adds, in name order.

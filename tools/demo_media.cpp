@@ -1,4 +1,5 @@
 #include "demo_media.h"
+#include "demo_paint.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,6 @@
 
 namespace build {
 namespace {
-
-bool Fail(QString* error, const QString& what) {
-    if (error) *error = what;
-    return false;
-}
 
 void Put16(QByteArray& b, int v) {
     b.append(char(v & 0xff));
@@ -164,18 +160,6 @@ const QColor kHeader(22, 84, 96);
 const QColor kHeaderEdge(255, 150, 40);
 const QColor kPage(238, 243, 240);
 const QColor kPanel(250, 252, 251);
-
-bool SaveJpg(const QImage& img, const QString& path, QString* error) {
-    if (!img.save(path, "JPG", 95)) return Fail(error, QStringLiteral("cannot write ") + path);
-    return true;
-}
-
-QFont Sans(int pixels, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 enum class Glyph { None, Up, Down };
 

@@ -1,4 +1,5 @@
 #include "demo_pages_media.h"
+#include "demo_paint.h"
 
 #include <QDir>
 #include <QFont>
@@ -20,23 +21,6 @@ constexpr int kTopH = 38;
 
 const QColor kHeader(22, 84, 96);
 const QColor kHeaderEdge(255, 150, 40);
-
-bool Fail(QString* error, const QString& what) {
-    if (error) *error = what;
-    return false;
-}
-
-bool SaveJpg(const QImage& img, const QString& path, QString* error) {
-    if (!img.save(path, "JPG", 95)) return Fail(error, QStringLiteral("cannot write ") + path);
-    return true;
-}
-
-QFont Sans(int pixels, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 struct Tint {
     QColor page; // around the card

@@ -1,4 +1,5 @@
 #include "demo_video_media.h"
+#include "demo_paint.h"
 
 #include "shell/routing.h"
 
@@ -25,11 +26,6 @@
 namespace build {
 namespace {
 
-bool Fail(QString* error, const QString& what) {
-    if (error) *error = what;
-    return false;
-}
-
 // The colours of the other screens: a dark header band with light captions, a calm light page.
 const QColor kHeader(22, 84, 96);
 const QColor kHeaderEdge(255, 150, 40);
@@ -40,23 +36,11 @@ const QColor kCaption(22, 84, 96);
 
 constexpr int kWidth = 950, kHeight = 700; // 14250 by 10500 twips
 
-QFont Sans(int pixels, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QFont Korean(int pixels, bool bold) {
     QFont f(QStringLiteral("NanumGothic"));
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
-}
-
-bool SaveJpg(const QImage& img, const QString& path, QString* error) {
-    if (!img.save(path, "JPG", 95)) return Fail(error, QStringLiteral("cannot write ") + path);
-    return true;
 }
 
 // The page with its header band, as the table of contents has it.
