@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 
 #include <sqlite3.h>
 
@@ -103,6 +104,18 @@ void Pump(int ms) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (t.elapsed() < ms);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Click(QWidget* w, int settleMs) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    Pump(settleMs);
+}
+
+void MoveOver(QWidget* w) {
+    const QPointF at(3, 3);
+    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 QStringList FormsShown() {

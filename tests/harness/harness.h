@@ -7,10 +7,12 @@
 #include "platform/forms.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,25 @@ void Pump(int ms = 0);
 
 // The names of the forms shown, in order.
 QStringList FormsShown();
+
+// What a learner does: a click (then the event loop runs for `settleMs`), the pointer moved
+// over a control.
+void Click(QWidget* w, int settleMs = 5);
+void MoveOver(QWidget* w);
+
+// Hands over to a new form of type F, lets it load, and returns it active (nullptr when it
+// did not stay up).
+template <class F> F* ShowForm() {
+    plat::HandOverTo<F>();
+    Pump(30);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<F*>(w); p && !p->IsUnloaded()) {
+            p->activateWindow();
+            (void)QTest::qWaitForWindowActive(p, 500);
+            return p;
+        }
+    return nullptr;
+}
 
 // A fresh installation in a temporary folder: drives root, program folder, settings file,
 // with the database files built from the schema. Plat::Where() points at it while it lives.

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QTest>
 
+using harness::Click;
+using harness::MoveOver;
 using harness::Seen;
 
 namespace {
@@ -67,32 +69,17 @@ class DrillFormsTest : public harness::ProgramTest {
             Lesson(QStringLiteral("INSERT INTO basic_data2 VALUES (%1, 'adj%1')").arg(k));
     }
 
-    template <class F> F* Show() {
-        plat::HandOverTo<F>();
-        harness::Pump(30);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = dynamic_cast<F*>(w); p && !p->IsUnloaded()) {
-                p->activateWindow();
-                (void)QTest::qWaitForWindowActive(p, 500);
-                return p;
-            }
-        return nullptr;
-    }
     LessonDrillPage* ShowNamed(const QString& form) {
-        if (form == QLatin1String("frmLesson4")) return Show<frmLesson4>();
-        if (form == QLatin1String("frmLesson24")) return Show<frmLesson24>();
-        if (form == QLatin1String("frmLesson17")) return Show<frmLesson17>();
-        if (form == QLatin1String("frmLesson18")) return Show<frmLesson18>();
-        if (form == QLatin1String("frmLesson18_2")) return Show<frmLesson18_2>();
-        if (form == QLatin1String("frmLesson11")) return Show<frmLesson11>();
+        if (form == QLatin1String("frmLesson4")) return harness::ShowForm<frmLesson4>();
+        if (form == QLatin1String("frmLesson24")) return harness::ShowForm<frmLesson24>();
+        if (form == QLatin1String("frmLesson17")) return harness::ShowForm<frmLesson17>();
+        if (form == QLatin1String("frmLesson18")) return harness::ShowForm<frmLesson18>();
+        if (form == QLatin1String("frmLesson18_2")) return harness::ShowForm<frmLesson18_2>();
+        if (form == QLatin1String("frmLesson11")) return harness::ShowForm<frmLesson11>();
         return nullptr;
     }
     static void CloseAll() {
         plat::UnloadAllForms();
-        harness::Pump(5);
-    }
-    static void Click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         harness::Pump(5);
     }
     static void TypeAndEnter(const QString& text) {
@@ -252,7 +239,7 @@ TEST_F(DrillFormsTest, TheCheckJudgesTheColumnThePageAsksAndShowsItInRed) {
 TEST_F(DrillFormsTest, ThePronounTableMovesOnWithoutSelectingOnTheFirstPass) {
     At(3, 28);
     Record(35, 9);
-    auto* page = Show<frmLesson4>();
+    auto* page = harness::ShowForm<frmLesson4>();
     ASSERT_NE(page, nullptr);
     // Each box stands under its case heading; block 5 (it) has no possessive pronoun.
     ASSERT_EQ(page->Label1.size(), 35u);
@@ -291,7 +278,7 @@ TEST_F(DrillFormsTest, TheIrregularVerbPageHasOnePairPerRow) {
         SCOPED_TRACE(rows);
         At(21, std::int16_t(184 + rows)); // a record of its own per case
         Record(rows, 2);
-        auto* page = Show<frmLesson18_2>();
+        auto* page = harness::ShowForm<frmLesson18_2>();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->BoxCount(), rows);
         for (int i = 0; i < 16; ++i) {
@@ -323,7 +310,7 @@ TEST_F(DrillFormsTest, TheComparativePageWalksTwoBoxesPerBaseWord) {
     At(15, 115);
     Record(26, 6);
     BaseWords();
-    auto* page = Show<frmLesson11>();
+    auto* page = harness::ShowForm<frmLesson11>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->lblAnswer->Caption(), QStringLiteral("Anaswer"));
     // Begin keeps its layout place, eight pixels above Answer.
@@ -363,7 +350,7 @@ TEST_F(DrillFormsTest, TheAnswerListWritesIntoTheMarkedBox) {
                    .arg(k + 1)
                    .arg(plat::Quote(k < 5 ? meaning[k] : QStringLiteral("(요일) ~에")),
                         plat::Quote(k < 5 ? answer[k] : QStringLiteral("On"))));
-    auto* page = Show<frmLesson17>();
+    auto* page = harness::ShowForm<frmLesson17>();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->ComBo1->isVisible());
     QStringList listed;
@@ -426,7 +413,7 @@ TEST_F(DrillFormsTest, ATeachersBeginFillsEveryAnswerAndPasses) {
     Module().TeacherSetting = QStringLiteral("Teacher");
     At(13, 90);
     Record(30, 3);
-    auto* page = Show<frmLesson17>();
+    auto* page = harness::ShowForm<frmLesson17>();
     ASSERT_NE(page, nullptr);
     Click(page->picBegin);
     for (int i = 0; i < 30; ++i)

@@ -12,6 +12,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+using harness::Click;
+using harness::MoveOver;
 using harness::Seen;
 
 namespace {
@@ -67,21 +69,6 @@ class DrillPageTest : public harness::ProgramTest {
                        .arg(plat::Quote(base[i]), plat::Quote(answers[i])));
     }
 
-    template <class F> F* Show() {
-        plat::HandOverTo<F>();
-        harness::Pump(30);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = dynamic_cast<F*>(w); p && !p->IsUnloaded()) {
-                p->activateWindow();
-                (void)QTest::qWaitForWindowActive(p, 500);
-                return p;
-            }
-        return nullptr;
-    }
-    static void Click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        harness::Pump(5);
-    }
     // Types into the focused box and presses Enter, as a learner walks the grid.
     static void TypeAndEnter(const QString& text) {
         QWidget* box = QApplication::focusWidget();
@@ -129,7 +116,7 @@ class DrillPageTest : public harness::ProgramTest {
 TEST_F(DrillPageTest, LoadShowsTheStudyViewAndBeginEmptiesEveryBox) {
     // 19 words and six rule lines: boxes 19 and 20 keep their layout texts.
     Record(6, 48, kBase.mid(0, 19), kThird.mid(0, 19), 6);
-    auto* page = Show<frmLesson7>();
+    auto* page = harness::ShowForm<frmLesson7>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->txtStory->Text(), kTips);
     for (int i = 0; i < 6; ++i)
@@ -169,7 +156,7 @@ TEST_F(DrillPageTest, LoadShowsTheStudyViewAndBeginEmptiesEveryBox) {
 
 TEST_F(DrillPageTest, TypingAllRightPassesSavesAndCanBeCheckedAgain) {
     Record(6, 48, kBase, kThird, 5);
-    auto* page = Show<frmLesson7>();
+    auto* page = harness::ShowForm<frmLesson7>();
     ASSERT_NE(page, nullptr);
     Click(page->picBegin);
     for (int i = 0; i < 21; ++i) {
@@ -203,7 +190,7 @@ TEST_F(DrillPageTest, TypingAllRightPassesSavesAndCanBeCheckedAgain) {
 
 TEST_F(DrillPageTest, AFailureShowsTheAnswersAndARetryAsksOnlyTheWrongBoxes) {
     Record(6, 48, kBase, kThird, 5);
-    auto* page = Show<frmLesson7>();
+    auto* page = harness::ShowForm<frmLesson7>();
     ASSERT_NE(page, nullptr);
     Click(page->picBegin);
     // Wrong: 3 (an apostrophe), 7 (Hangul), 12 (left empty).
@@ -262,7 +249,7 @@ TEST_F(DrillPageTest, AFailureShowsTheAnswersAndARetryAsksOnlyTheWrongBoxes) {
 
 TEST_F(DrillPageTest, ARecordWithoutDrillWordsNeverPasses) {
     Lesson(QStringLiteral("INSERT INTO gram_tip VALUES (6, 48, 'tips')"));
-    auto* page = Show<frmLesson7>();
+    auto* page = harness::ShowForm<frmLesson7>();
     ASSERT_NE(page, nullptr);
     Click(page->picBegin);
     Click(page->picQuiz);
@@ -291,9 +278,9 @@ TEST_F(DrillPageTest, EnterFollowsEachFormsGrid) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.from));
         LessonDrillPage* page = nullptr;
         if (QLatin1String(c.form) == QLatin1String("frmLesson"))
-            page = Show<frmLesson>();
+            page = harness::ShowForm<frmLesson>();
         else
-            page = Show<frmLesson7>();
+            page = harness::ShowForm<frmLesson7>();
         ASSERT_NE(page, nullptr);
         Click(page->picBegin);
         plat::TextBox* from = page->txtWord[std::size_t(c.from)];
@@ -325,9 +312,9 @@ TEST_F(DrillPageTest, TheVerbAndPluralPagesKeepTheirPlaces) {
         SCOPED_TRACE(c.form);
         LessonDrillPage* page = nullptr;
         if (QLatin1String(c.form) == QLatin1String("frmLesson"))
-            page = Show<frmLesson>();
+            page = harness::ShowForm<frmLesson>();
         else
-            page = Show<frmLesson7>();
+            page = harness::ShowForm<frmLesson7>();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->picQuiz->pos(), QPoint(872, c.quizTop));
         EXPECT_EQ(page->picBegin->pos(), QPoint(872, c.quizTop));

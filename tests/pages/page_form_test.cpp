@@ -123,10 +123,7 @@ class PageFormTest : public harness::ProgramTest {
                       Qt::NoModifier);
         QApplication::sendEvent(form, &e);
     }
-    static void Click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        harness::Pump(10);
-    }
+    static void Click(QWidget* w) { harness::Click(w, 10); }
     static bool Lit(const plat::PictureBox* b) {
         return b->PictureName().endsWith(QStringLiteral("2.jpg"));
     }

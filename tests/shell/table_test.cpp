@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+using harness::Click;
+using harness::MoveOver;
 using harness::Seen;
 
 namespace {
@@ -119,16 +121,6 @@ class TableTest : public harness::ProgramTest {
         for (auto* l : t.lblTitle)
             n += l->isVisible() ? 1 : 0;
         return n;
-    }
-    static void Click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        harness::Pump(5);
-    }
-    static void MoveOver(QWidget* w) {
-        const QPointF at(3, 3);
-        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
     }
     static QColor Ink(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 };

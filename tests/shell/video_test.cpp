@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using harness::Click;
+using harness::MoveOver;
 using harness::Seen;
 
 namespace {
@@ -88,16 +90,6 @@ protected:
         return Live<frmVideo_2014>();
     }
 
-    static void Click(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        harness::Pump(5);
-    }
-    static void MoveOver(QWidget* w) {
-        const QPointF at(3, 3);
-        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     static QColor Ink(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
     std::function<void(frmVideo2&)> watch;
