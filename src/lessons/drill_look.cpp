@@ -82,4 +82,10 @@ plat::Label* ButtonCaption(QWidget* parent, int left, int top, const QString& te
     return l;
 }
 
+void StandardButtonColumn(PageSettings& p) {
+    p.quizAt = QPoint(872, 344);
+    p.nextAt = QPoint(872, 456);
+    p.preAt = QPoint(872, 560);
+}
+
 } // namespace drilllook

@@ -3,6 +3,7 @@
 // rule lines, the word labels and answer boxes, and the captions under the buttons. Places
 // are layout twips.
 
+#include "pages/page_form.h"
 #include "platform/forms.h"
 
 #include <QString>
@@ -24,5 +25,9 @@ plat::Label* WordLabel(QWidget* parent, int left, int top, int width = 1200);
 plat::TextBox* AnswerBox(QWidget* parent, int left, int top, int width = 1200);
 // A caption under a picture button, 1095 by 255, "Tahoma" 8.25 pt, centred.
 plat::Label* ButtonCaption(QWidget* parent, int left, int top, const QString& text);
+
+// The right-hand column most drill pages share: Answer, then Next, then Pre. Begin keeps its
+// layout place unless the page moves it too.
+void StandardButtonColumn(PageSettings& p);
 
 } // namespace drilllook

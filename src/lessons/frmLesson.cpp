@@ -13,9 +13,8 @@ DrillSettings frmLesson::Drill() {
 PageSettings frmLesson::Page() {
     PageSettings p;
     p.background = QStringLiteral("Main1");
-    p.beginAt = p.quizAt = QPoint(872, 344);
-    p.nextAt = QPoint(872, 456);
-    p.preAt = QPoint(872, 560);
+    drilllook::StandardButtonColumn(p);
+    p.beginAt = p.quizAt;
     return p;
 }
 

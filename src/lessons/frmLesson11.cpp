@@ -16,9 +16,7 @@ PageSettings frmLesson11::Page() {
     PageSettings p;
     p.background = QStringLiteral("Main2");
     // Begin keeps its layout place, eight pixels above Answer.
-    p.quizAt = QPoint(872, 344);
-    p.nextAt = QPoint(872, 456);
-    p.preAt = QPoint(872, 560);
+    drilllook::StandardButtonColumn(p);
     return p;
 }
 

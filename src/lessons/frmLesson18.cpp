@@ -14,9 +14,7 @@ PageSettings frmLesson18::Page() {
     PageSettings p;
     p.background = QStringLiteral("Main1");
     // Begin keeps its layout place, which is Answer's.
-    p.quizAt = QPoint(872, 344);
-    p.nextAt = QPoint(872, 456);
-    p.preAt = QPoint(872, 560);
+    drilllook::StandardButtonColumn(p);
     return p;
 }
 
