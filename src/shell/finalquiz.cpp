@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "shell/authoring.h"
 #include "shell/module.h"
+#include "shell/shuffle.h"
 
 #include <cstdint>
 
@@ -32,20 +33,13 @@ bool HasQuestions(std::int16_t quizno) {
 }
 
 // Five different question numbers from 1 to quizno, added to the emptied tempword in the
-// order drawn. The run's generator is seeded once: reseeding from the clock before each draw
-// repeats the same number while the clock stands still.
+// order drawn.
 void DrawQuestionNumbers(plat::Database& lesson, int quizno) {
     plat::Recordset drawn = lesson.OpenRecordset(QStringLiteral("Select * from tempword"));
-    for (int n = 0; n < kQuestionsPerPage; ++n) {
-        for (;;) {
-            const int k = plat::RandomInt(1, quizno);
-            drawn.FindFirst(QStringLiteral("orderno=%1").arg(k));
-            if (!drawn.NoMatch()) continue;
-            drawn.AddNew();
-            drawn.SetField(QStringLiteral("orderno"), k);
-            drawn.Update();
-            break;
-        }
+    for (int k : DrawDistinct(kQuestionsPerPage, quizno)) {
+        drawn.AddNew();
+        drawn.SetField(QStringLiteral("orderno"), k);
+        drawn.Update();
     }
 }
 
