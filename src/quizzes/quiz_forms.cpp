@@ -1,5 +1,8 @@
 #include "quizzes/quiz_forms.h"
 
+#include "quizzes/frmQuiz3.h"
+#include "quizzes/frmQuiz5.h"
+#include "quizzes/frmQuiz7.h"
 #include "quizzes/frmQuiz8.h"
 #include "shell/form_registry.h"
 
@@ -11,4 +14,7 @@ template <class F> void Register(const char* name) {
 
 void RegisterQuizForms() {
     Register<frmQuiz8>("frmQuiz8");
+    Register<frmQuiz7>("frmQuiz7");
+    Register<frmQuiz5>("frmQuiz5");
+    Register<frmQuiz3>("frmQuiz3");
 }
