@@ -196,7 +196,7 @@ INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, q1, q2, q3, q4, q5, a1
   (12, 91, 1, 'The cat is ____ the table. (탁자 아래에)', 'on', 'in', 'under', 'behind', 'under', ''),
   (12, 91, 2, 'My phone is ____ my bag. (가방 안에)', 'in', 'on', 'under', 'next to', 'in', ''),
   (12, 91, 3, 'There is a picture ____ the wall. (벽에)', 'in', 'on', 'under', 'between', 'on', ''),
-  (12, 91, 4, 'The bank is ____ the school and the park.', 'next to', 'behind', 'in front of', 'between', 'between', ''),
+  (12, 91, 4, 'The bank is ____ the school and the park. (사이에)', 'next to', 'behind', 'in front of', 'between', 'between', ''),
   (12, 91, 5, 'Tom is sitting ____ me. (내 옆에)', 'between', 'next to', 'under', 'in front of', 'next to', ''),
   (12, 91, 6, 'The bus stop is ____ the store. (가게 앞에)', 'behind', 'between', 'in front of', 'on', 'in front of', ''),
   (12, 91, 7, 'The ball is ____ the door. (문 뒤에)', 'behind', 'in front of', 'on', 'between', 'behind', ''),
