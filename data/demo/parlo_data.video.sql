@@ -70,18 +70,18 @@ fast, hard, late는 형용사와 부사의 모양이 같습니다.', 115),
 의문사 의문문에는 Yes나 No로 대답하지 않습니다.', 119),
 
   -- Topic 12: 명령문과 감탄문
-  (12, 85, '명령문은 주어 없이 동사원형으로 시작합니다.  부정 명령문은 Don''t를 앞에 붙이고, 함께 하자고 할 때는 Let''s를 씁니다.
+  (11, 85, '명령문은 주어 없이 동사원형으로 시작합니다.  부정 명령문은 Don''t를 앞에 붙이고, 함께 하자고 할 때는 Let''s를 씁니다.
     Open the door.  Don''t run.  Let''s go.', 120),
-  (12, 85, '감탄문은 What이나 How로 시작합니다.
+  (11, 85, '감탄문은 What이나 How로 시작합니다.
     What + (a/an) + 형용사 + 명사 (+ 주어 + 동사)!   What a beautiful day!
     How + 형용사/부사 (+ 주어 + 동사)!   How tall he is!', 121),
 
   -- Topic 13: 전치사
-  (13, 90, '시간의 전치사:  at + 시각 (at 7 o''clock),  on + 요일·날짜 (on Monday),  in + 월·계절·연도 (in May, in 2026)', 122),
-  (13, 90, '장소의 전치사:  in(~ 안에), on(~ 위에), under(~ 아래에), next to(~ 옆에), between A and B(A와 B 사이에), in front of(~ 앞에), behind(~ 뒤에)', 123),
+  (12, 90, '시간의 전치사:  at + 시각 (at 7 o''clock),  on + 요일·날짜 (on Monday),  in + 월·계절·연도 (in May, in 2026)', 122),
+  (12, 90, '장소의 전치사:  in(~ 안에), on(~ 위에), under(~ 아래에), next to(~ 옆에), between A and B(A와 B 사이에), in front of(~ 앞에), behind(~ 뒤에)', 123),
 
   -- Topic 14: 문장의 5형식
-  (14, 100, '영어 문장은 동사 뒤에 무엇이 오느냐에 따라 다섯 가지 형식으로 나뉩니다.
+  (13, 100, '영어 문장은 동사 뒤에 무엇이 오느냐에 따라 다섯 가지 형식으로 나뉩니다.
     1형식: 주어 + 동사  (Birds fly.)
     2형식: 주어 + 동사 + 보어  (She looks happy.)
     3형식: 주어 + 동사 + 목적어  (I like apples.)
@@ -89,77 +89,77 @@ fast, hard, late는 형용사와 부사의 모양이 같습니다.', 115),
     5형식: 주어 + 동사 + 목적어 + 목적격 보어  (We call him Tom.)', 124),
 
   -- Topic 15: 비교급과 최상급
-  (15, 113, '"as + 형용사/부사의 원급 + as"는 "~만큼 …한"이라는 뜻으로 두 대상이 같은 정도임을 나타냅니다.  부정은 not as ~ as입니다.
+  (14, 113, '"as + 형용사/부사의 원급 + as"는 "~만큼 …한"이라는 뜻으로 두 대상이 같은 정도임을 나타냅니다.  부정은 not as ~ as입니다.
     Tom is as tall as his father.  This box is not as heavy as that one.', 125),
-  (15, 115, '비교급은 형용사 뒤에 -er, 최상급은 -est를 붙여 만듭니다.  긴 형용사는 앞에 more, most를 씁니다.
+  (14, 115, '비교급은 형용사 뒤에 -er, 최상급은 -est를 붙여 만듭니다.  긴 형용사는 앞에 more, most를 씁니다.
     tall → taller → tallest,  big → bigger → biggest,  easy → easier → easiest
     beautiful → more beautiful → most beautiful', 126),
-  (15, 115, 'good → better → best,  bad → worse → worst,  many/much → more → most는 모양이 불규칙하게 바뀝니다.  비교급 뒤에는 than(~보다)을 씁니다.', 127),
+  (14, 115, 'good → better → best,  bad → worse → worst,  many/much → more → most는 모양이 불규칙하게 바뀝니다.  비교급 뒤에는 than(~보다)을 씁니다.', 127),
 
   -- Topic 16: 조동사
-  (16, 123, '조동사는 동사 앞에서 뜻을 더해 주며, 뒤에는 항상 동사원형이 옵니다.
+  (15, 123, '조동사는 동사 앞에서 뜻을 더해 주며, 뒤에는 항상 동사원형이 옵니다.
     can: ~할 수 있다 (능력), ~해도 된다 (허락)
     may: ~해도 된다 (허락), ~일지도 모른다 (추측)
     must: ~해야 한다 (의무), ~임에 틀림없다 (추측)', 128),
 
   -- Topic 17: 의문문과 부정문
-  (17, 130, '일반동사의 의문문은 "Do/Does + 주어 + 동사원형 ~?", 부정문은 "주어 + don''t/doesn''t + 동사원형"으로 만듭니다.  주어가 3인칭 단수이면 does를 씁니다.
+  (16, 130, '일반동사의 의문문은 "Do/Does + 주어 + 동사원형 ~?", 부정문은 "주어 + don''t/doesn''t + 동사원형"으로 만듭니다.  주어가 3인칭 단수이면 does를 씁니다.
     Do you like music?  She doesn''t eat meat.', 129),
 
   -- Topic 18: be동사의 과거형
-  (18, 145, 'be동사의 과거형은 was와 were입니다.  I, he, she, it과 단수 주어에는 was를, you, we, they와 복수 주어에는 were를 씁니다.
+  (17, 145, 'be동사의 과거형은 was와 were입니다.  I, he, she, it과 단수 주어에는 was를, you, we, they와 복수 주어에는 were를 씁니다.
     I was tired yesterday.  They were at home.
 부정문은 was not(wasn''t), were not(weren''t)으로 씁니다.', 130),
 
   -- Topic 19: 접속사
-  (19, 151, '등위접속사는 단어와 단어, 문장과 문장을 대등하게 연결합니다.
+  (18, 151, '등위접속사는 단어와 단어, 문장과 문장을 대등하게 연결합니다.
     and(그리고): I like apples and bananas.
     but(그러나): He is rich, but he is not happy.
     or(또는): Do you want tea or coffee?', 131),
 
   -- Topic 20: 미래시제
-  (20, 169, '미래의 일은 "will + 동사원형" 또는 "be going to + 동사원형"으로 나타냅니다.  will은 말하는 순간에 정한 일이나 예측에, be going to는 미리 계획한 일에 자주 씁니다.
+  (19, 169, '미래의 일은 "will + 동사원형" 또는 "be going to + 동사원형"으로 나타냅니다.  will은 말하는 순간에 정한 일이나 예측에, be going to는 미리 계획한 일에 자주 씁니다.
     I will call you later.  We are going to visit Jeju next week.', 132),
 
   -- Topic 21: 일반동사의 과거형
-  (21, 180, '과거시제는 이미 끝난 일을 나타내며, yesterday, last week, ago, in 2020처럼 과거를 나타내는 말과 함께 자주 씁니다.
+  (20, 180, '과거시제는 이미 끝난 일을 나타내며, yesterday, last week, ago, in 2020처럼 과거를 나타내는 말과 함께 자주 씁니다.
     I played tennis yesterday.  She visited her aunt two days ago.', 133),
-  (21, 183, '규칙동사의 과거형은 동사원형 뒤에 -ed를 붙여 만듭니다.
+  (20, 183, '규칙동사의 과거형은 동사원형 뒤에 -ed를 붙여 만듭니다.
     대부분 -ed (walk → walked),  -e로 끝나면 -d (like → liked)
     자음 + y는 y를 i로 바꾸고 -ed (study → studied)
     단모음 + 단자음은 자음을 한 번 더 쓰고 -ed (stop → stopped)', 134),
 
   -- Topic 22: 현재완료
-  (22, 191, '현재완료는 "have/has + 과거분사"로 만들며, 과거에 시작된 일이 지금과 관련되어 있음을 나타냅니다.  경험, 계속, 완료, 결과의 뜻이 있습니다.
+  (20, 191, '현재완료는 "have/has + 과거분사"로 만들며, 과거에 시작된 일이 지금과 관련되어 있음을 나타냅니다.  경험, 계속, 완료, 결과의 뜻이 있습니다.
     I have visited London twice.  (경험)
     She has lived here for five years.  (계속)', 135),
-  (22, 191, '현재완료는 yesterday, last year, ago처럼 분명한 과거를 나타내는 말과 함께 쓰지 않습니다.', 136),
+  (20, 191, '현재완료는 yesterday, last year, ago처럼 분명한 과거를 나타내는 말과 함께 쓰지 않습니다.', 136),
 
   -- Topic 23: to부정사와 동명사
-  (23, 201, 'to부정사(to + 동사원형)는 문장에서 명사처럼 주어, 목적어, 보어가 될 수 있습니다.  "~하는 것"이라고 해석합니다.
+  (21, 201, 'to부정사(to + 동사원형)는 문장에서 명사처럼 주어, 목적어, 보어가 될 수 있습니다.  "~하는 것"이라고 해석합니다.
     To learn English is fun.  I want to learn English.  My dream is to be a doctor.', 137),
-  (23, 205, 'to부정사는 명사 뒤에서 명사를 꾸며 "~할"이라는 뜻을 나타냅니다.
+  (21, 205, 'to부정사는 명사 뒤에서 명사를 꾸며 "~할"이라는 뜻을 나타냅니다.
     I have a lot of homework to do.  Give me something to drink.', 138),
-  (23, 209, 'to부정사는 부사처럼 목적(~하기 위해), 감정의 원인(~해서), 결과를 나타냅니다.
+  (21, 209, 'to부정사는 부사처럼 목적(~하기 위해), 감정의 원인(~해서), 결과를 나타냅니다.
     She went to the library to study.  I am glad to see you.', 139),
-  (23, 213, '동명사(동사원형 + -ing)는 "~하는 것"이라는 뜻으로 명사처럼 쓰입니다.  전치사 뒤에는 to부정사가 아니라 동명사를 씁니다.
+  (22, 213, '동명사(동사원형 + -ing)는 "~하는 것"이라는 뜻으로 명사처럼 쓰입니다.  전치사 뒤에는 to부정사가 아니라 동명사를 씁니다.
     Swimming is good exercise.  Thank you for helping me.', 140),
-  (23, 217, 'enjoy, finish, mind, give up 뒤에는 동명사를, want, hope, plan, decide 뒤에는 to부정사를 목적어로 씁니다.  like, love, start, begin은 둘 다 쓸 수 있습니다.', 141),
-  (23, 221, '"too + 형용사 + to 동사원형"은 "너무 ~해서 …할 수 없다",  "형용사 + enough + to 동사원형"은 "…할 만큼 충분히 ~하다"라는 뜻입니다.
+  (22, 217, 'enjoy, finish, mind, give up 뒤에는 동명사를, want, hope, plan, decide 뒤에는 to부정사를 목적어로 씁니다.  like, love, start, begin은 둘 다 쓸 수 있습니다.', 141),
+  (22, 221, '"too + 형용사 + to 동사원형"은 "너무 ~해서 …할 수 없다",  "형용사 + enough + to 동사원형"은 "…할 만큼 충분히 ~하다"라는 뜻입니다.
     He is too young to drive.  She is old enough to drive.', 142),
-  (23, 224, 'to부정사의 행동을 하는 사람이 문장의 주어와 다를 때는 to부정사 앞에 "for + 목적격"을 씁니다.  사람의 성격을 나타내는 형용사(kind, nice, wise) 뒤에서는 "of + 목적격"을 씁니다.
+  (22, 224, 'to부정사의 행동을 하는 사람이 문장의 주어와 다를 때는 to부정사 앞에 "for + 목적격"을 씁니다.  사람의 성격을 나타내는 형용사(kind, nice, wise) 뒤에서는 "of + 목적격"을 씁니다.
     It is easy for me to solve this problem.  It is kind of you to help me.', 143),
-  (23, 226, '지각동사(see, hear, watch, feel)와 사역동사(make, have, let)는 목적격 보어로 동사원형을 씁니다.
+  (22, 226, '지각동사(see, hear, watch, feel)와 사역동사(make, have, let)는 목적격 보어로 동사원형을 씁니다.
     I saw him cross the street.  My mom made me clean my room.', 144),
 
   -- Topic 24: 관계대명사
-  (24, 229, '관계대명사는 두 문장을 이어 주면서 앞의 명사(선행사)를 꾸미는 절을 만듭니다.  선행사가 사람이면 who, 사물이나 동물이면 which를 쓰고, that은 둘 다에 쓸 수 있습니다.
+  (23, 229, '관계대명사는 두 문장을 이어 주면서 앞의 명사(선행사)를 꾸미는 절을 만듭니다.  선행사가 사람이면 who, 사물이나 동물이면 which를 쓰고, that은 둘 다에 쓸 수 있습니다.
     I have a friend who lives in Busan.', 145),
-  (24, 234, '관계대명사가 관계절에서 목적어 역할을 하면 목적격 관계대명사(who(m), which, that)라고 하며, 생략할 수 있습니다.
+  (23, 234, '관계대명사가 관계절에서 목적어 역할을 하면 목적격 관계대명사(who(m), which, that)라고 하며, 생략할 수 있습니다.
     This is the book (which) I bought yesterday.', 146),
-  (24, 238, '소유격 관계대명사 whose는 선행사가 관계절 안의 명사를 "가지고 있을" 때 씁니다.  whose 뒤에는 항상 명사가 옵니다.
+  (23, 238, '소유격 관계대명사 whose는 선행사가 관계절 안의 명사를 "가지고 있을" 때 씁니다.  whose 뒤에는 항상 명사가 옵니다.
     I know a girl whose father is a pilot.', 147),
-  (24, 241, '관계대명사 what은 선행사를 포함하며 "~하는 것"(the thing which)이라는 뜻입니다.  what 앞에는 선행사를 쓰지 않습니다.
+  (23, 241, '관계대명사 what은 선행사를 포함하며 "~하는 것"(the thing which)이라는 뜻입니다.  what 앞에는 선행사를 쓰지 않습니다.
     What I want is a new bike.', 148),
   (24, 252, '관계부사는 시간(when), 장소(where), 이유(why), 방법(how)을 나타내는 선행사를 꾸밉니다.
     I remember the day when we first met.  This is the house where I was born.', 149),
