@@ -187,7 +187,9 @@ TEST_F(FormsTest, TimerTicksFromTheEventLoop) {
         if (ticks == 2) t->SetEnabled(false);
     };
     EXPECT_EQ(ticks, 0);
-    harness::Pump(30);
+    // A loaded machine may hold the loop back for a while: wait for the ticks, not a time.
+    for (int i = 0; i < 400 && ticks < 2; ++i) harness::Pump(5);
+    harness::Pump(20);
     EXPECT_EQ(ticks, 2);
     delete f;
 }
