@@ -4,24 +4,16 @@
 
 #include <algorithm>
 
-int GridRowsShown(int rowCount) {
-    return std::clamp(rowCount, 0, kGridLines);
+int GridRowsShown(int rowCount, int lines) {
+    return std::clamp(rowCount, 0, std::max(lines, 0));
 }
 
-std::vector<int> GridOrder(int rowCount) {
-    const int shown = GridRowsShown(rowCount);
+std::vector<int> GridOrder(int rowCount, int lines) {
+    const int shown = GridRowsShown(rowCount, lines);
     std::vector<int> order = DrawDistinct(shown, shown);
     for (int place = shown; place < rowCount; ++place)
         order.push_back(place + 1);
     return order;
-}
-
-std::vector<int> WrongRows(const QStringList& given, const QStringList& expected) {
-    std::vector<int> wrong;
-    const int rows = int(std::min(given.size(), expected.size()));
-    for (int k = 0; k < rows; ++k)
-        if (given[k] != expected[k]) wrong.push_back(k);
-    return wrong;
 }
 
 void AnswerSlots::Open(int shown) {

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the click grids (the two-choice grid and the matching pages), without widgets
-// or databases: which of a record's rows a grid shows, the order it draws for them, which rows
-// a check finds wrong, and the answer slots that the matching pages fill click by click.
+// or databases: which of a record's rows a grid shows, the order it draws for them, and the
+// answer slots that the matching pages fill click by click.
 
 #include <QString>
 #include <QStringList>
@@ -13,20 +13,16 @@
 // A grid has this many lines: every row control is an array of 15.
 constexpr int kGridLines = 15;
 
-// The rows a grid shows of a record with `rowCount` rows. A record with more rows than lines
-// shows (and is checked on) its first kGridLines rows only; nothing is ever written past the
-// last line.
-int GridRowsShown(int rowCount);
+// The rows a grid of `lines` lines shows of a record with `rowCount` rows. A record with more
+// rows than lines shows (and is checked on) its first rows only; nothing is ever written past
+// the last line.
+int GridRowsShown(int rowCount, int lines = kGridLines);
 
 // Order numbers for a record's rows, in the set's own order: the rows the grid shows draw
 // 1..GridRowsShown among themselves by the course's random rule; a row past the grid keeps
-// the number of its place after them, so that every draw puts the same rows on screen.
-std::vector<int> GridOrder(int rowCount);
-
-// The rows (from 0) whose given answer is not the expected one, compared whole and exactly:
-// letter case and blanks count, and an empty answer is right only where the expected text is
-// empty. Only the rows that both lists hold are compared.
-std::vector<int> WrongRows(const QStringList& given, const QStringList& expected);
+// the number of its place after them, so that every draw puts the same rows on screen (and
+// the matching pages' options stay the answers of the questions shown).
+std::vector<int> GridOrder(int rowCount, int lines = kGridLines);
 
 // The answer slots of a matching page. An option click writes into the next slot in turn,
 // from the top down; a check or a marking click changes a slot without moving the turn;

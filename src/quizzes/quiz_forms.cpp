@@ -1,6 +1,8 @@
 #include "quizzes/quiz_forms.h"
 
+#include "quizzes/frmQuiz.h"
 #include "quizzes/frmQuiz8.h"
+#include "quizzes/matching_quiz.h"
 #include "shell/form_registry.h"
 
 namespace {
@@ -11,4 +13,12 @@ template <class F> void Register(const char* name) {
 
 void RegisterQuizForms() {
     Register<frmQuiz8>("frmQuiz8");
+    Register<frmQuiz>("frmQuiz");
+    // The two matching pages are one page with two settings.
+    RegisterForm(QStringLiteral("frmQuiz11"), [] {
+        return static_cast<plat::Form*>(new MatchingQuiz(MatchingSettings::Quiz11()));
+    });
+    RegisterForm(QStringLiteral("frmQuiz12"), [] {
+        return static_cast<plat::Form*>(new MatchingQuiz(MatchingSettings::Quiz12()));
+    });
 }

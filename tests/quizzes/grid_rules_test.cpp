@@ -35,28 +35,6 @@ TEST(GridRules, AGridShowsAtMostItsFifteenLinesAndDrawsOnlyAmongThem) {
     }
 }
 
-TEST(GridRules, ACheckComparesEachRowWholeAndExactly) {
-    struct Case {
-        const char* name;
-        QStringList given, expected;
-        std::vector<int> wrong;
-    };
-    const Case cases[] = {
-        {"all right", {"babies", "toys"}, {"babies", "toys"}, {}},
-        {"a row left empty", {"babies", ""}, {"babies", "toys"}, {1}},
-        {"empty is right for an empty answer", {""}, {""}, {}},
-        {"letter case counts", {"Babies"}, {"babies"}, {0}},
-        {"a trailing blank counts", {"babies "}, {"babies"}, {0}},
-        {"the right words in each other's rows", {"toys", "babies"}, {"babies", "toys"}, {0, 1}},
-        {"the same answer right in two rows", {"for", "for"}, {"for", "for"}, {}},
-        {"rows without an answer text are not read", {"babies", "x"}, {"babies"}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(WrongRows(c.given, c.expected), c.wrong);
-    }
-}
-
 TEST(GridRules, OptionClicksFillTheSlotsInTurnAndStopAtTheLastShownSlot) {
     for (int shown : {1, 4, 15}) {
         SCOPED_TRACE(shown);
