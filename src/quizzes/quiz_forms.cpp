@@ -1,6 +1,9 @@
 #include "quizzes/quiz_forms.h"
 
 #include "quizzes/frmQuiz.h"
+#include "quizzes/frmQuiz3.h"
+#include "quizzes/frmQuiz5.h"
+#include "quizzes/frmQuiz7.h"
 #include "quizzes/frmQuiz8.h"
 #include "quizzes/matching_quiz.h"
 #include "shell/form_registry.h"
@@ -13,6 +16,9 @@ template <class F> void Register(const char* name) {
 
 void RegisterQuizForms() {
     Register<frmQuiz8>("frmQuiz8");
+    Register<frmQuiz7>("frmQuiz7");
+    Register<frmQuiz5>("frmQuiz5");
+    Register<frmQuiz3>("frmQuiz3");
     Register<frmQuiz>("frmQuiz");
     // The two matching pages are one page with two settings.
     RegisterForm(QStringLiteral("frmQuiz11"), [] {
