@@ -102,7 +102,7 @@ INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, q1, a1, a2) VALUES
   (5, 44, 3, '______ at home? - Yes, they are. (그들은 집에 있니?)', 'Are they', 'Are they at home? - Yes, they are.'),
   (5, 44, 4, '______ late? - No, you aren''t. (내가 늦었니?)', 'Am I', 'Am I late? - No, you aren''t.'),
   (5, 44, 5, '______ your cat? - Yes, it is. (그게 네 고양이니?)', 'Is it', 'Is it your cat? - Yes, it is.'),
-  (5, 44, 6, '______ from Japan? - No, she isn''t. (그녀는 일본인이니?)', 'Is she', 'Is she from Japan? - No, she isn''t.'),
+  (5, 44, 6, '______ Japanese? - No, she isn''t. (그녀는 일본인이니?)', 'Is she', 'Is she Japanese? - No, she isn''t.'),
   (5, 44, 7, '______ friends? - Yes, we are. (우리는 친구니?)', 'Are we', 'Are we friends? - Yes, we are.'),
   (5, 44, 8, '______ a bank here? - Yes, there is. (은행이 있니?)', 'Is there', 'Is there a bank here? - Yes, there is.');
 

@@ -60,8 +60,11 @@ MatchingQuiz::MatchingQuiz(MatchingSettings settings)
     const MatchingSettings& m = matching_;
     lblTopic->move(plat::Px(840), plat::Px(120));
     plat::Place(lblSubTopic, plat::Tw(960, 1920, 11295, 375));
-    if (!m.noteLine.isEmpty())
+    if (!m.noteLine.isEmpty()) {
+        // Under the instruction line, read as its second line.
         lblNote = quizlook::Note(this, plat::Tw(960, 2280, 10215, 255), m.noteLine);
+        lblNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     Label2 = quizlook::Heading(this, m.question.left, 2640, m.question.width,
                                QStringLiteral("Question Word"));
