@@ -224,7 +224,8 @@ TEST_F(TwoChoiceGridTest, ExitReturnsToTheTableOfContentsAndTheProgramRunsOn) {
     auto* page = Open(kPlurals);
     ASSERT_NE(page, nullptr);
     Click(page->picExit, 30);
-    EXPECT_TRUE(page->IsUnloaded());
+    EXPECT_EQ(Seen().unloaded, std::vector<QString>{QStringLiteral("frmQuiz")});
+    EXPECT_EQ(Page(), nullptr);
     EXPECT_TRUE(Seen().ends.empty());
     EXPECT_EQ(harness::FormsShown().last(), QStringLiteral("frmTable"));
 }
