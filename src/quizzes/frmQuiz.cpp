@@ -86,7 +86,7 @@ void frmQuiz::PickRowChoice(int row, int which) {
 bool frmQuiz::CheckRow(int row) {
     const auto k = std::size_t(row);
     const QString a1 = items.Text(QStringLiteral("a1"));
-    if (SameAnswer(Settings().compareMode, lblWord4[k]->Caption(), a1)) return true;
+    if (SameAnswer(Quiz().compareMode, lblWord4[k]->Caption(), a1)) return true;
     lblWord2[k]->SetForeColor(Qt::black);
     lblWord3[k]->SetForeColor(Qt::black);
     lblWord4[k]->SetCaption(a1);

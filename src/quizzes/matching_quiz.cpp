@@ -50,7 +50,6 @@ MatchingSettings MatchingSettings::Quiz12() {
     m.option = {10560, 2100};
     m.questionCentred = false;
     m.resetAt = QPoint(11520, 1920);
-    m.teacherLine = true;
     m.counterTop = 2400;
     return m;
 }
@@ -94,7 +93,8 @@ MatchingQuiz::MatchingQuiz(MatchingSettings settings)
                                        QStringLiteral("Re-Set"));
     plat::SetFont(cmdReset, QStringLiteral("Tahoma"), 8.25, true);
     cmdReset->Click = [this] { ResetAnswerSlots(); };
-    if (m.teacherLine) lblAnswer = quizlook::TeacherLine(this, plat::Tw(720, 10200, 12015, 495));
+    if (m.quiz.teacherLine)
+        lblAnswer = quizlook::TeacherLine(this, plat::Tw(720, 10200, 12015, 495));
     gridlook::PlaceCounters(*this, m.counterTop);
 
     AddButton(PageButton::Quiz, 13080, 5160);

@@ -5,9 +5,9 @@
 // slots; Answer checks every slot against its own row.
 //
 // frmQuiz11 and frmQuiz12 are this one page with different MatchingSettings: the places of
-// the three columns and of Re-Set, the note line, the teacher line, whether wrong rows are
-// marked in `correct`, the pass sound, and whether option clicks wait for Begin after a
-// failed check.
+// the three columns and of Re-Set, the note line, the teacher line (quiz.teacherLine: one
+// row's answers under the grid), whether wrong rows are marked in `correct`, the pass sound,
+// and whether option clicks wait for Begin after a failed check.
 
 #include "quizzes/grid_rules.h"
 #include "quizzes/quiz_page.h"
@@ -27,10 +27,8 @@ struct MatchingSettings {
     QString questionFont = QStringLiteral("Tahoma");
     double questionPoints = 14.25;
     bool questionCentred = true;
-    QPoint resetAt;   // Re-Set, twips
-    QString noteLine; // the line above the grid; none when empty
-    // lblAnswer, one row's answers, under the grid (shown to a teacher).
-    bool teacherLine = false;
+    QPoint resetAt;        // Re-Set, twips
+    QString noteLine;      // the line above the grid; none when empty
     int counterTop = 1920; // twips, the top of "Current No"
     // After a failed check option clicks do nothing until Begin.
     bool optionsWaitForBegin = false;
