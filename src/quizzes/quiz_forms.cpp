@@ -1,9 +1,11 @@
 #include "quizzes/quiz_forms.h"
 
+#include "quizzes/frmQuiz.h"
 #include "quizzes/frmQuiz3.h"
 #include "quizzes/frmQuiz5.h"
 #include "quizzes/frmQuiz7.h"
 #include "quizzes/frmQuiz8.h"
+#include "quizzes/matching_quiz.h"
 #include "shell/form_registry.h"
 
 namespace {
@@ -17,4 +19,12 @@ void RegisterQuizForms() {
     Register<frmQuiz7>("frmQuiz7");
     Register<frmQuiz5>("frmQuiz5");
     Register<frmQuiz3>("frmQuiz3");
+    Register<frmQuiz>("frmQuiz");
+    // The two matching pages are one page with two settings.
+    RegisterForm(QStringLiteral("frmQuiz11"), [] {
+        return static_cast<plat::Form*>(new MatchingQuiz(MatchingSettings::Quiz11()));
+    });
+    RegisterForm(QStringLiteral("frmQuiz12"), [] {
+        return static_cast<plat::Form*>(new MatchingQuiz(MatchingSettings::Quiz12()));
+    });
 }

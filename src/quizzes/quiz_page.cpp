@@ -1,6 +1,7 @@
 #include "quizzes/quiz_page.h"
 
 #include "platform/services.h"
+#include "quizzes/grid_shuffle.h"
 #include "shell/module.h"
 #include "shell/routing.h"
 #include "shell/scores.h"
@@ -139,7 +140,12 @@ void QuizPage::ShuffleQuizItems(bool atLoad) {
     {
         // The whole order or none of it: a page never finds two rows with one number.
         plat::Database::Refill draw(lessonDb);
-        ShuffleOrder(items, QStringLiteral("orderno"));
+        // A grid draws among the rows it shows, so a long record keeps the same rows on screen
+        // from round to round.
+        if (quiz_.shape == QuizShape::Grid)
+            ShuffleGridOrder(items, QStringLiteral("orderno"), quiz_.gridRows);
+        else
+            ShuffleOrder(items, QStringLiteral("orderno"));
         if (atLoad && DrawOtherOrders) DrawOtherOrders();
         draw.Commit();
     }

@@ -60,8 +60,8 @@ struct QuizSettings {
     plat::MsgIcon finalNoticeIcon = plat::MsgIcon::Information;
     // A grid page that passes outside a final test plays "contestbegin.wav".
     bool playsPassSound = false;
-    // The grid's row controls: a record with more rows shows (and is checked on) the first
-    // gridRows of its drawn order.
+    // The grid's row controls: a record with more rows shows (and is checked on) its first
+    // gridRows rows, the same rows in every drawn order.
     int gridRows = 15;
     GridCounter gridCounter = GridCounter::LastOfPage;
     // Added to the item query's condition (" and orderno2 <15"): rows left out are not asked.
