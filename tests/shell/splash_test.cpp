@@ -68,7 +68,8 @@ TEST_F(SplashTest, StartUpShowsTheSplashWhichHandsOverOnItsSecondTick) {
 
 TEST_F(SplashTest, ItsOwnTimerHandsOverByItself) {
     ASSERT_EQ(plat::RunGuarded([] { Main(); }), -1);
-    harness::Pump(100);
+    // Two ticks of 10 ms; a loaded machine may take longer, so wait for the hand-over itself.
+    for (int i = 0; i < 200 && Splash(); ++i) harness::Pump(10);
     EXPECT_EQ(Splash(), nullptr);
     EXPECT_EQ(harness::FormsShown(), (QStringList{"frmFrame", "frmLogIn2", "frmTable"}));
 }
