@@ -1,6 +1,6 @@
 #pragma once
 // The page forms' pictures in the demo installation: the backgrounds "Main1.jpg",
-// "Main2.jpg" and "original.jpg" in the interface folder, and the page buttons "exits",
+// "Main2.jpg", "Main10.jpg", "original.jpg" and "Original2.jpg" in the interface folder, and the page buttons "exits",
 // "backs", "begin", "quiz", "next" and "pre" in the button folder (1: normal, 2: lit).
 
 #include <QString>
