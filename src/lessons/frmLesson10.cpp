@@ -35,7 +35,7 @@ frmLesson10::frmLesson10() : LessonDrillPage(QStringLiteral("frmLesson10"), Page
         for (int k = 0; k < g.count; ++k) {
             // The second group of the first row stands at its own lefts.
             const int left = g.first == 4 ? 6720 + 1440 * k : kLefts[k];
-            txtWord.push_back(drilllook::BlankBox(this, left, g.top));
+            txtWord.push_back(drilllook::BlankBox(this, left, g.top, drilllook::kWideBox));
         }
     }
 

@@ -45,7 +45,7 @@ frmLesson2::frmLesson2() : LessonDrillPage(QStringLiteral("frmLesson2"), Page(),
                            Group{840, 9720, 4}}) {
         lblTopic3.push_back(drilllook::BlankRuleLine(this, g.left, g.top));
         for (int j = 0; j < g.count; ++j)
-            txtWord.push_back(drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360));
+            txtWord.push_back(drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
     }
 
     AddButton(PageButton::Begin, 13080, 5520);

@@ -40,7 +40,7 @@ frmLesson2_2::frmLesson2_2() : LessonDrillPage(QStringLiteral("frmLesson2_2"), P
                            Group{6720, 5880, 2}}) {
         lblTopic3.push_back(drilllook::BlankRuleLine(this, g.left, g.top));
         for (int j = 0; j < g.count; ++j)
-            txtWord.push_back(drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360));
+            txtWord.push_back(drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
     }
 
     AddButton(PageButton::Begin, 13080, 5520);

@@ -38,7 +38,8 @@ frmLesson8::frmLesson8() : LessonDrillPage(QStringLiteral("frmLesson8"), Page(),
                           Rule{840, 5880, 8520}, Rule{840, 6840, 8520}})
         lblTopic3.push_back(drilllook::BlankRuleLine(this, r.left, r.top, r.width));
 
-    // The -ing part: each base verb with its box 1320 twips to the right.
+    // The -ing part: each base verb with its box 1320 twips to the right, wide enough for
+    // "beginning" (the pairs stand 3000 apart).
     const QColor boxGround(192, 255, 255);
     struct PairRow {
         int top, count;
@@ -49,7 +50,7 @@ frmLesson8::frmLesson8() : LessonDrillPage(QStringLiteral("frmLesson8"), Page(),
             plat::Label* base = drilllook::WordLabel(this, left, r.top);
             base->SetCaption(QString());
             lblWord.push_back(base);
-            txtWord.push_back(drilllook::BlankBox(this, left + 1320, r.top, 1200, boxGround));
+            txtWord.push_back(drilllook::BlankBox(this, left + 1320, r.top, 1440, boxGround));
         }
 
     Label2 = drilllook::Heading(this, 720, 7920, QStringLiteral("◈ 현재진행형으로 만들 수 없는 동사들"));

@@ -4,6 +4,9 @@
 
 #include "harness/harness.h"
 #include "lessons/frmLesson10.h"
+#include "lessons/frmLesson2.h"
+#include "lessons/frmLesson2_2.h"
+#include "lessons/frmLesson3_2.h"
 #include "lessons/frmLesson8.h"
 #include "lessons/frmLesson9.h"
 #include "platform/db.h"
@@ -100,7 +103,10 @@ class RecallDrillTest : public harness::ProgramTest {
     LessonDrillPage* Show(const QString& form) {
         if (form == QLatin1String("frmLesson10")) return harness::ShowForm<frmLesson10>();
         if (form == QLatin1String("frmLesson9")) return harness::ShowForm<frmLesson9>();
-        return harness::ShowForm<frmLesson8>();
+        if (form == QLatin1String("frmLesson8")) return harness::ShowForm<frmLesson8>();
+        if (form == QLatin1String("frmLesson2")) return harness::ShowForm<frmLesson2>();
+        if (form == QLatin1String("frmLesson2_2")) return harness::ShowForm<frmLesson2_2>();
+        return harness::ShowForm<frmLesson3_2>();
     }
 };
 
@@ -303,6 +309,7 @@ TEST_F(RecallDrillTest, TheProgressivePageChecksItsIngFormsInPlaceAndItsVerbsInA
     EXPECT_EQ(S4(73), QStringLiteral("100"));
 }
 
+// Every drill page of these lessons, its grid and its button column.
 TEST_F(RecallDrillTest, EachPageKeepsItsBoxesApartAndClearOfItsButtons) {
     struct Case {
         const char* form;
@@ -312,6 +319,9 @@ TEST_F(RecallDrillTest, EachPageKeepsItsBoxesApartAndClearOfItsButtons) {
         {"frmLesson10", 16, 4, 344, 456, 560},
         {"frmLesson9", 45, 4, 376, 496, 600},
         {"frmLesson8", 28, 5, 344, 456, 560},
+        {"frmLesson2", 28, 7, 368, 496, 600},
+        {"frmLesson2_2", 23, 10, 368, 496, 600},
+        {"frmLesson3_2", 27, 8, 344, 456, 560},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -329,7 +339,8 @@ TEST_F(RecallDrillTest, EachPageKeepsItsBoxesApartAndClearOfItsButtons) {
         parts.insert(parts.end(), page->lblWord.begin(), page->lblWord.end());
         for (std::size_t i = 0; i < parts.size(); ++i) {
             EXPECT_LE(parts[i]->geometry().right(), 872) << i;
-            EXPECT_GT(parts[i]->y(), page->txtStory->geometry().bottom()) << i;
+            if (page->txtStory)
+                EXPECT_GT(parts[i]->y(), page->txtStory->geometry().bottom()) << i;
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry())) << i << ' ' << j;
         }
