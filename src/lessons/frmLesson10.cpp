@@ -28,9 +28,8 @@ frmLesson10::frmLesson10() : LessonDrillPage(QStringLiteral("frmLesson10"), Page
         int ruleLeft, top, first, count;
     };
     constexpr int kLefts[] = {840, 2280, 3720, 5160, 6600, 8040};
-    for (const Group& g :
-         {Group{840, 7920, 0, 4}, Group{6720, 7920, 4, 4}, Group{840, 8880, 8, 2},
-          Group{840, 9840, 10, 6}}) {
+    for (const Group& g : {Group{840, 7920, 0, 4}, Group{6720, 7920, 4, 4}, Group{840, 8880, 8, 2},
+                           Group{840, 9840, 10, 6}}) {
         lblTopic3.push_back(drilllook::BlankRuleLine(this, g.ruleLeft, g.top - 360));
         for (int k = 0; k < g.count; ++k) {
             // The second group of the first row stands at its own lefts.

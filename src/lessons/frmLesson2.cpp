@@ -40,12 +40,13 @@ frmLesson2::frmLesson2() : LessonDrillPage(QStringLiteral("frmLesson2"), Page(),
     struct Group {
         int left, top, count;
     };
-    for (const Group& g : {Group{840, 5520, 2}, Group{6600, 5520, 4}, Group{840, 6360, 2},
-                           Group{840, 7200, 8}, Group{840, 8040, 4}, Group{840, 8880, 4},
-                           Group{840, 9720, 4}}) {
+    for (const Group& g :
+         {Group{840, 5520, 2}, Group{6600, 5520, 4}, Group{840, 6360, 2}, Group{840, 7200, 8},
+          Group{840, 8040, 4}, Group{840, 8880, 4}, Group{840, 9720, 4}}) {
         lblTopic3.push_back(drilllook::BlankRuleLine(this, g.left, g.top));
         for (int j = 0; j < g.count; ++j)
-            txtWord.push_back(drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
+            txtWord.push_back(
+                drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
     }
 
     AddButton(PageButton::Begin, 13080, 5520);

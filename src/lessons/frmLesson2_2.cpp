@@ -34,13 +34,14 @@ frmLesson2_2::frmLesson2_2() : LessonDrillPage(QStringLiteral("frmLesson2_2"), P
     struct Group {
         int left, top, count;
     };
-    for (const Group& g : {Group{840, 2040, 3}, Group{6720, 2040, 3}, Group{840, 3000, 3},
-                           Group{6720, 3000, 1}, Group{840, 3960, 2}, Group{6720, 3960, 3},
-                           Group{840, 4920, 1}, Group{6720, 4920, 3}, Group{840, 5880, 2},
-                           Group{6720, 5880, 2}}) {
+    for (const Group& g :
+         {Group{840, 2040, 3}, Group{6720, 2040, 3}, Group{840, 3000, 3}, Group{6720, 3000, 1},
+          Group{840, 3960, 2}, Group{6720, 3960, 3}, Group{840, 4920, 1}, Group{6720, 4920, 3},
+          Group{840, 5880, 2}, Group{6720, 5880, 2}}) {
         lblTopic3.push_back(drilllook::BlankRuleLine(this, g.left, g.top));
         for (int j = 0; j < g.count; ++j)
-            txtWord.push_back(drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
+            txtWord.push_back(
+                drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
     }
 
     AddButton(PageButton::Begin, 13080, 5520);

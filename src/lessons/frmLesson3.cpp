@@ -58,7 +58,7 @@ void frmLesson3::Next() {
         plat::HandOverTo<frmLesson3_2>();
         return;
     }
-    // Seen is finished: saved before the question, so it stays saved on No.
+    // Read is finished: saved before the question, so it stays saved when the learner says No.
     Module().PageScore = 100;
     SaveScore();
     GoToNextPage();

@@ -26,8 +26,8 @@ PageSettings frmLesson3_2::Page() {
 }
 
 frmLesson3_2::frmLesson3_2() : LessonDrillPage(QStringLiteral("frmLesson3_2"), Page(), Drill()) {
-    lblTopic2 = drilllook::Heading(this, 840, 1080,
-                                   QStringLiteral("◈ 정관사 (the)를 반드시 붙이는 경우"));
+    lblTopic2 =
+        drilllook::Heading(this, 840, 1080, QStringLiteral("◈ 정관사 (the)를 반드시 붙이는 경우"));
     Label1 = drilllook::Instruction(
         this, 960, 1560,
         QStringLiteral(
@@ -41,9 +41,9 @@ frmLesson3_2::frmLesson3_2() : LessonDrillPage(QStringLiteral("frmLesson3_2"), P
     struct Group {
         int ruleTop, boxTop, count;
     };
-    for (const Group& g : {Group{2040, 2400, 5}, Group{3000, 3360, 6}, Group{3960, 4320, 3},
-                           Group{4920, 5280, 2}, Group{5880, 6240, 2}, Group{7320, 7800, 3},
-                           Group{8400, 8760, 3}, Group{9360, 9720, 3}}) {
+    for (const Group& g :
+         {Group{2040, 2400, 5}, Group{3000, 3360, 6}, Group{3960, 4320, 3}, Group{4920, 5280, 2},
+          Group{5880, 6240, 2}, Group{7320, 7800, 3}, Group{8400, 8760, 3}, Group{9360, 9720, 3}}) {
         lblTopic3.push_back(drilllook::BlankRuleLine(this, 840, g.ruleTop));
         for (int j = 0; j < g.count; ++j)
             txtWord.push_back(drilllook::BlankBox(this, 840 + 1920 * j, g.boxTop, 1800));

@@ -44,7 +44,8 @@ frmLesson8::frmLesson8() : LessonDrillPage(QStringLiteral("frmLesson8"), Page(),
     struct PairRow {
         int top, count;
     };
-    for (const PairRow& r : {PairRow{4320, 4}, PairRow{5280, 4}, PairRow{6240, 3}, PairRow{7200, 2}})
+    for (const PairRow& r :
+         {PairRow{4320, 4}, PairRow{5280, 4}, PairRow{6240, 3}, PairRow{7200, 2}})
         for (int j = 0; j < r.count; ++j) {
             const int left = 840 + 3000 * j;
             plat::Label* base = drilllook::WordLabel(this, left, r.top);
@@ -53,7 +54,8 @@ frmLesson8::frmLesson8() : LessonDrillPage(QStringLiteral("frmLesson8"), Page(),
             txtWord.push_back(drilllook::BlankBox(this, left + 1320, r.top, 1440, boxGround));
         }
 
-    Label2 = drilllook::Heading(this, 720, 7920, QStringLiteral("◈ 현재진행형으로 만들 수 없는 동사들"));
+    Label2 =
+        drilllook::Heading(this, 720, 7920, QStringLiteral("◈ 현재진행형으로 만들 수 없는 동사들"));
     // The recall part: four groups under their captions.
     struct Group {
         const char* caption;

@@ -34,7 +34,8 @@ frmLesson9::frmLesson9() : LessonDrillPage(QStringLiteral("frmLesson9"), Page(),
     for (const Row& r : {Row{5640, 6}, Row{6600, 8}, Row{7080, 4}, Row{8040, 8}, Row{8520, 8},
                          Row{9480, 8}, Row{9960, 3}})
         for (int j = 0; j < r.count; ++j)
-            txtWord.push_back(drilllook::BlankBox(this, 840 + 1440 * j, r.top, drilllook::kWideBox));
+            txtWord.push_back(
+                drilllook::BlankBox(this, 840 + 1440 * j, r.top, drilllook::kWideBox));
 
     AddButton(PageButton::Begin, 13080, 5640);
     AddButton(PageButton::Quiz, 13080, 5640);

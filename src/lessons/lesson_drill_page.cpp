@@ -98,8 +98,8 @@ void LessonDrillPage::LoadLessonPage() {
         if (!gramTipRs.Eof()) txtStory->SetText(gramTipRs.Text(QStringLiteral("tips")));
     }
     if (!lblTopic3.empty()) {
-        gramTip2Rs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip2") +
-                                            OfRecord() + QStringLiteral(" order by orderno"));
+        gramTip2Rs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip2") + OfRecord() +
+                                            QStringLiteral(" order by orderno"));
         for (std::size_t i = 0; !gramTip2Rs.Eof(); gramTip2Rs.MoveNext(), ++i)
             if (i < lblTopic3.size())
                 lblTopic3[i]->SetCaption(gramTip2Rs.Text(QStringLiteral("tip2")));
@@ -141,8 +141,8 @@ void LessonDrillPage::LoadLessonPage() {
 }
 
 int LessonDrillPage::BoxCount() const {
-    const int boxes = drill_.boxCountIsRowCount ? std::min(rowCount, drill_.boxCount)
-                                                : drill_.boxCount;
+    const int boxes =
+        drill_.boxCountIsRowCount ? std::min(rowCount, drill_.boxCount) : drill_.boxCount;
     return std::min<int>(boxes, int(txtWord.size()));
 }
 

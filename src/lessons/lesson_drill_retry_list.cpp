@@ -55,7 +55,8 @@ void LessonDrillPage::BeginOnceEach() {
         return;
     }
     // After a pass the list is empty: the walk starts from the first box.
-    const std::vector<int> listed = BoxesOf(QStringLiteral("Select * from blankno order by orderno"));
+    const std::vector<int> listed =
+        BoxesOf(QStringLiteral("Select * from blankno order by orderno"));
     FocusBox(listed.empty() ? 0 : listed.front());
 }
 
@@ -138,7 +139,8 @@ void LessonDrillPage::BeginGivenWords() {
         }
     }
     // A record whose words are all given asks nothing: no box to go to.
-    const std::vector<int> listed = BoxesOf(QStringLiteral("Select * from blankno order by orderno"));
+    const std::vector<int> listed =
+        BoxesOf(QStringLiteral("Select * from blankno order by orderno"));
     if (!listed.empty()) FocusBox(listed.front());
 }
 

@@ -25,13 +25,13 @@ struct Row {
 };
 // Record 21: the given words are marked "NONE"; "none" and an empty mark are asked.
 const Row kRows[] = {
-    {"the sun", "NONE"},     {"the moon", ""},    {"the earth", ""},    {"the sky", ""},
-    {"the world", ""},       {"the piano", "NONE"}, {"the violin", ""}, {"the guitar", "none"},
-    {"the drums", ""},       {"the flute", ""},   {"the cello", ""},    {"the first", "NONE"},
-    {"the last", ""},        {"the best", ""},    {"the east", "NONE"}, {"the west", ""},
-    {"the door", "NONE"},    {"the window", ""},  {"soccer", "NONE"},   {"baseball", ""},
-    {"tennis", ""},          {"breakfast", "NONE"}, {"lunch", ""},      {"dinner", ""},
-    {"by bus", "NONE"},      {"by car", ""},      {"rock 'n' roll", ""},
+    {"the sun", "NONE"},  {"the moon", ""},      {"the earth", ""},     {"the sky", ""},
+    {"the world", ""},    {"the piano", "NONE"}, {"the violin", ""},    {"the guitar", "none"},
+    {"the drums", ""},    {"the flute", ""},     {"the cello", ""},     {"the first", "NONE"},
+    {"the last", ""},     {"the best", ""},      {"the east", "NONE"},  {"the west", ""},
+    {"the door", "NONE"}, {"the window", ""},    {"soccer", "NONE"},    {"baseball", ""},
+    {"tennis", ""},       {"breakfast", "NONE"}, {"lunch", ""},         {"dinner", ""},
+    {"by bus", "NONE"},   {"by car", ""},        {"rock 'n' roll", ""},
 };
 constexpr int kRowCount = int(std::size(kRows));
 
@@ -153,7 +153,9 @@ TEST_F(GivenWordTest, GivenWordsStayLockedAndOnlyTheWrongBoxesAreAskedAgain) {
     EXPECT_TRUE(Seen().boxes[0].text.startsWith(QStringLiteral("틀린 단어들이 있습니다.")));
     EXPECT_EQ(S4(21), QStringLiteral("(none)"));
     const std::vector<int> wrong = {3, 17, 20};
-    const auto isWrong = [&](int i) { return std::find(wrong.begin(), wrong.end(), i) != wrong.end(); };
+    const auto isWrong = [&](int i) {
+        return std::find(wrong.begin(), wrong.end(), i) != wrong.end();
+    };
     EXPECT_EQ(page->txtWord[2]->Text(), QStringLiteral("  The Earth "));
     for (int i = 0; i < kRowCount; ++i) {
         SCOPED_TRACE(i);
@@ -264,8 +266,7 @@ TEST_F(GivenWordTest, TheExplanationPageLeadsBackToAFreshDrill) {
     EXPECT_EQ(again->txtWord[1]->Text(), QStringLiteral("the moon"));
     EXPECT_FALSE(again->txtWord[0]->Locked());
     EXPECT_EQ(S4(21), QStringLiteral("(none)"));
-    EXPECT_EQ(harness::FormsShown(),
-              QStringList({"frmLesson3_2", "frmLesson3", "frmLesson3_2"}));
+    EXPECT_EQ(harness::FormsShown(), QStringList({"frmLesson3_2", "frmLesson3", "frmLesson3_2"}));
 }
 
 TEST_F(GivenWordTest, OnAnotherRecordTheExplanationIsSavedBeforeTheQuestion) {
@@ -295,9 +296,12 @@ TEST_F(GivenWordTest, RoutingShowsEachPageByItsNameAndKeepsVideoOnlyRecords) {
         const char* shown;
     };
     const Case cases[] = {
-        {"frmLesson10", 9, 67, "frmLesson10"}, {"frmLesson9", 8, 60, "frmLesson9"},
-        {"frmLesson8", 10, 73, "frmLesson8"},  {"frmLesson2", 1, 15, "frmLesson2"},
-        {"frmLesson3", 2, 21, "frmLesson3_2"}, {"frmLesson3_2", 2, 21, "frmLesson3_2"},
+        {"frmLesson10", 9, 67, "frmLesson10"},
+        {"frmLesson9", 8, 60, "frmLesson9"},
+        {"frmLesson8", 10, 73, "frmLesson8"},
+        {"frmLesson2", 1, 15, "frmLesson2"},
+        {"frmLesson3", 2, 21, "frmLesson3_2"},
+        {"frmLesson3_2", 2, 21, "frmLesson3_2"},
         // Any other record of the explanation page only shows its video and is scored.
         {"frmLesson3", 2, 22, "frmTable"},
     };

@@ -23,9 +23,9 @@ using harness::Seen;
 namespace {
 
 // Sixteen adverbs of record 67 (topic 9); the last ones carry an apostrophe and a capital.
-const QStringList kAdverbs = {"slowly",  "quickly", "carefully", "kindly",   "happily", "easily",
-                              "busily",  "heavily", "fast",      "hard",     "always",  "usually",
-                              "o'clock", "sometimes", "Seldom",  "never"};
+const QStringList kAdverbs = {"slowly",  "quickly",   "carefully", "kindly", "happily", "easily",
+                              "busily",  "heavily",   "fast",      "hard",   "always",  "usually",
+                              "o'clock", "sometimes", "Seldom",    "never"};
 
 class RecallDrillTest : public harness::ProgramTest {
   protected:
@@ -80,11 +80,10 @@ class RecallDrillTest : public harness::ProgramTest {
                       QStringLiteral("s4"));
     }
     int PassSounds() {
-        return int(std::count_if(Seen().sounds.begin(), Seen().sounds.end(),
-                                 [](const harness::PlayedSound& s) {
-                                     return s.path.endsWith(QStringLiteral("contestbegin.wav"),
-                                                            Qt::CaseInsensitive);
-                                 }));
+        return int(std::count_if(
+            Seen().sounds.begin(), Seen().sounds.end(), [](const harness::PlayedSound& s) {
+                return s.path.endsWith(QStringLiteral("contestbegin.wav"), Qt::CaseInsensitive);
+            }));
     }
     static int Focused(const LessonDrillPage& page) {
         for (std::size_t i = 0; i < page.txtWord.size(); ++i)
@@ -126,7 +125,7 @@ TEST_F(RecallDrillTest, TheListTypedBackInAnyBoxesPasses) {
     };
     const Case cases[] = {
         {"frmLesson10", 9, 67, kAdverbs},
-        {"frmLesson9", 8, 60, Words(45)},
+        {"frmLesson9", 8, 60, Words(44) << QStringLiteral("isn't")},
         // A shorter list: the words may stand in the boxes past it.
         {"frmLesson9", 8, 61, Words(30, QStringLiteral("b"))},
     };
@@ -139,7 +138,8 @@ TEST_F(RecallDrillTest, TheListTypedBackInAnyBoxesPasses) {
         const int boxes = int(page->txtWord.size());
         EXPECT_EQ(page->txtStory->Text(), QStringLiteral("tips of %1").arg(c.record));
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(page->lblTopic3[std::size_t(i)]->Caption(), QStringLiteral("rule %1").arg(i + 1));
+            EXPECT_EQ(page->lblTopic3[std::size_t(i)]->Caption(),
+                      QStringLiteral("rule %1").arg(i + 1));
         // The study view is the list; each word is made its own answer.
         for (int i = 0; i < c.words.size(); ++i)
             EXPECT_EQ(page->txtWord[std::size_t(i)]->Text(), c.words[i]);
@@ -160,14 +160,16 @@ TEST_F(RecallDrillTest, TheListTypedBackInAnyBoxesPasses) {
         for (int i = 0; i < c.words.size(); ++i) {
             const QString w = c.words[i];
             page->txtWord[std::size_t(boxes - 1 - i)]->SetText(
-                i % 3 == 0 ? QStringLiteral("  ") + w.toUpper() + QStringLiteral(" ") : w.toLower());
+                i % 3 == 0 ? QStringLiteral("  ") + w.toUpper() + QStringLiteral(" ")
+                           : w.toLower());
         }
         Seen().boxes.clear();
         Click(page->picQuiz);
         EXPECT_EQ(S4(c.record), QStringLiteral("100"));
         EXPECT_EQ(PassSounds(), 1);
         ASSERT_EQ(Seen().boxes.size(), 1u);
-        EXPECT_TRUE(Seen().boxes[0].text.startsWith(QStringLiteral("Good Job!  Lesson Completed!")));
+        EXPECT_TRUE(
+            Seen().boxes[0].text.startsWith(QStringLiteral("Good Job!  Lesson Completed!")));
         for (plat::TextBox* t : page->txtWord)
             EXPECT_TRUE(t->Locked());
         // Answer stays, and checks (and saves) again.
@@ -237,14 +239,14 @@ TEST_F(RecallDrillTest, AFailureRedrawsTheListWithExactlyTheMissingWordsRed) {
 }
 
 TEST_F(RecallDrillTest, TheProgressivePageChecksItsIngFormsInPlaceAndItsVerbsInAnyOrder) {
-    const QStringList base = {"read", "play", "make", "write", "run", "swim", "sit",
+    const QStringList base = {"read", "play", "make", "write", "run",   "swim",  "sit",
                               "stop", "lie",  "die",  "tie",   "begin", "forget"};
-    const QStringList ing = {"reading", "playing", "making",  "writing", "running",
-                             "swimming", "sitting", "stopping", "lying",  "dying",
-                             "tying",   "beginning", "forgetting"};
-    const QStringList recall = {"like", "love", "hate", "see", "hear", "smell", "taste",
-                                "have", "own", "belong", "possess", "know", "understand",
-                                "believe", "don't"};
+    const QStringList ing = {"reading",  "playing",   "making",    "writing", "running",
+                             "swimming", "sitting",   "stopping",  "lying",   "dying",
+                             "tying",    "beginning", "forgetting"};
+    const QStringList recall = {"like",    "love",  "hate",       "see",     "hear",
+                                "smell",   "taste", "have",       "own",     "belong",
+                                "possess", "know",  "understand", "believe", "don't"};
     Record(10, 73, base + recall, ing, 5);
     auto* page = harness::ShowForm<frmLesson8>();
     ASSERT_NE(page, nullptr);
@@ -265,7 +267,8 @@ TEST_F(RecallDrillTest, TheProgressivePageChecksItsIngFormsInPlaceAndItsVerbsInA
 
     Click(page->picBegin);
     for (int k = 0; k < 28; ++k)
-        EXPECT_EQ(page->txtWord[std::size_t(k)]->Text(), k < 13 ? QString() : recall[k - 13].left(1))
+        EXPECT_EQ(page->txtWord[std::size_t(k)]->Text(),
+                  k < 13 ? QString() : recall[k - 13].left(1))
             << k;
     // Enter on the first pass runs from the -ing part into the recall part.
     Enter(page->txtWord[12]);
@@ -316,12 +319,9 @@ TEST_F(RecallDrillTest, EachPageKeepsItsBoxesApartAndClearOfItsButtons) {
         int boxes, rules, quizTop, nextTop, preTop;
     };
     const Case cases[] = {
-        {"frmLesson10", 16, 4, 344, 456, 560},
-        {"frmLesson9", 45, 4, 376, 496, 600},
-        {"frmLesson8", 28, 5, 344, 456, 560},
-        {"frmLesson2", 28, 7, 368, 496, 600},
-        {"frmLesson2_2", 23, 10, 368, 496, 600},
-        {"frmLesson3_2", 27, 8, 344, 456, 560},
+        {"frmLesson10", 16, 4, 344, 456, 560},   {"frmLesson9", 45, 4, 376, 496, 600},
+        {"frmLesson8", 28, 5, 344, 456, 560},    {"frmLesson2", 28, 7, 368, 496, 600},
+        {"frmLesson2_2", 23, 10, 368, 496, 600}, {"frmLesson3_2", 27, 8, 344, 456, 560},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -339,10 +339,10 @@ TEST_F(RecallDrillTest, EachPageKeepsItsBoxesApartAndClearOfItsButtons) {
         parts.insert(parts.end(), page->lblWord.begin(), page->lblWord.end());
         for (std::size_t i = 0; i < parts.size(); ++i) {
             EXPECT_LE(parts[i]->geometry().right(), 872) << i;
-            if (page->txtStory)
-                EXPECT_GT(parts[i]->y(), page->txtStory->geometry().bottom()) << i;
+            if (page->txtStory) EXPECT_GT(parts[i]->y(), page->txtStory->geometry().bottom()) << i;
             for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry())) << i << ' ' << j;
+                EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                    << i << ' ' << j;
         }
         CloseAll();
     }

@@ -20,20 +20,20 @@ namespace {
 
 // 28 words of the first part (record 15): a proper noun and an apostrophe among them.
 const QStringList kKinds = {
-    "Korea",  "Seoul", "water",  "milk",   "juice",  "coffee",    "air",    "smoke",
-    "bread",  "rice",  "cheese", "butter", "sugar",  "salt",      "paper",  "gold",
-    "love",   "peace", "happiness", "health", "advice", "information", "knowledge", "homework",
-    "furniture", "o'clock", "money", "news"};
+    "Korea",       "Seoul",     "water",    "milk",      "juice",     "coffee", "air",
+    "smoke",       "bread",     "rice",     "cheese",    "butter",    "sugar",  "salt",
+    "paper",       "gold",      "love",     "peace",     "happiness", "health", "advice",
+    "information", "knowledge", "homework", "furniture", "o'clock",   "money",  "news"};
 // 23 counting phrases of the second part (record 16); "a piece of" twice.
-const QStringList kPhrases = {
-    "a glass of", "a cup of",  "a bottle of", "a piece of", "a slice of", "a loaf of",
-    "a bowl of",  "a jar of",  "a box of",    "a sheet of", "a bar of",   "a cube of",
-    "a pound of", "a kilo of", "a liter of",  "a piece of", "a can of",   "a tube of",
-    "a carton of", "a lot of", "a little",    "glasses",    "pieces"};
+const QStringList kPhrases = {"a glass of", "a cup of",  "a bottle of", "a piece of",  "a slice of",
+                              "a loaf of",  "a bowl of", "a jar of",    "a box of",    "a sheet of",
+                              "a bar of",   "a cube of", "a pound of",  "a kilo of",   "a liter of",
+                              "a piece of", "a can of",  "a tube of",   "a carton of", "a lot of",
+                              "a little",   "glasses",   "pieces"};
 
-const QString kFirstPassed = QStringLiteral(
-    "Good Job!  <Next> 버튼을 클릭하여 다음 단계 학습을 하십시오.\n\n"
-    "다음 단계의 학습까지 완료되어야 해당 레슨 학습이 종료된 것으로 처리됩니다.");
+const QString kFirstPassed =
+    QStringLiteral("Good Job!  <Next> 버튼을 클릭하여 다음 단계 학습을 하십시오.\n\n"
+                   "다음 단계의 학습까지 완료되어야 해당 레슨 학습이 종료된 것으로 처리됩니다.");
 const QString kFirstFailed =
     QStringLiteral("틀린 단어들이 있습니다.  <Begin>을 클릭한 후 올바른 답을 입력하십시오.");
 const QString kSecondFailed = QStringLiteral("틀린 단어들이 있습니다.  올바른 답을 입력하십시오.");
@@ -85,11 +85,10 @@ class TwoPartLessonTest : public harness::ProgramTest {
         return s;
     }
     int PassSounds() {
-        return int(std::count_if(Seen().sounds.begin(), Seen().sounds.end(),
-                                 [](const harness::PlayedSound& s) {
-                                     return s.path.endsWith(QStringLiteral("contestbegin.wav"),
-                                                            Qt::CaseInsensitive);
-                                 }));
+        return int(std::count_if(
+            Seen().sounds.begin(), Seen().sounds.end(), [](const harness::PlayedSound& s) {
+                return s.path.endsWith(QStringLiteral("contestbegin.wav"), Qt::CaseInsensitive);
+            }));
     }
     template <class F> static F* Showing() {
         harness::Pump(30);
@@ -196,14 +195,16 @@ TEST_F(TwoPartLessonTest, AFailureRedrawsTheListAndTheRetryWalksTheWordsStillWro
     for (int i = 0; i < 28; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(page->txtWord[std::size_t(i)]->Text(), kKinds[i]);
-        EXPECT_EQ(Ink(page->txtWord[std::size_t(i)]), isRed(i) ? QColor(Qt::red) : QColor(Qt::black));
+        EXPECT_EQ(Ink(page->txtWord[std::size_t(i)]),
+                  isRed(i) ? QColor(Qt::red) : QColor(Qt::black));
         EXPECT_FALSE(page->txtWord[std::size_t(i)]->Locked());
     }
     EXPECT_TRUE(page->picBegin->isVisible());
 
     Click(page->picBegin);
     for (int i = 0; i < 28; ++i) {
-        EXPECT_EQ(page->txtWord[std::size_t(i)]->Text(), isRed(i) ? kKinds[i].left(1) : kKinds[i]) << i;
+        EXPECT_EQ(page->txtWord[std::size_t(i)]->Text(), isRed(i) ? kKinds[i].left(1) : kKinds[i])
+            << i;
         EXPECT_EQ(Ink(page->txtWord[std::size_t(i)]), QColor(Qt::black));
     }
     EXPECT_EQ(Focused(*page), 1);
@@ -250,11 +251,11 @@ TEST_F(TwoPartLessonTest, RecordFifteenIsFinishedByTheSecondPartOnItsOwnScoreRow
 
     Click(page->picBegin);
     EXPECT_EQ(page->txtWord[20]->Text(), QStringLiteral("a"));
-    // Reversed; "a piece of" (listed twice) typed once, its other box a second "a bottle of"
-    // (a miss), and "pieces" in capitals: claimed, yet shown red.
+    // Reversed; "a piece of" (listed twice) typed once, its other box a stray quote (a miss),
+    // and "pieces" in capitals: claimed, yet shown red.
     QStringList typed = kPhrases;
     std::reverse(typed.begin(), typed.end());
-    typed[7] = QStringLiteral("a bottle of");
+    typed[7] = QStringLiteral("a bottle of'");
     typed[0] = QStringLiteral("PIECES");
     Fill(*page, typed);
     Click(page->picQuiz);
@@ -292,8 +293,7 @@ TEST_F(TwoPartLessonTest, RecordFifteenIsFinishedByTheSecondPartOnItsOwnScoreRow
     EXPECT_EQ(again->answerChecked, QStringLiteral("NO"));
     EXPECT_EQ(Module().ScoreColumn, 5);
     EXPECT_EQ(again->txtWord[0]->Text(), QStringLiteral("Korea"));
-    EXPECT_EQ(harness::FormsShown(),
-              QStringList({"frmLesson2", "frmLesson2_2", "frmLesson2"}));
+    EXPECT_EQ(harness::FormsShown(), QStringList({"frmLesson2", "frmLesson2_2", "frmLesson2"}));
 }
 
 TEST_F(TwoPartLessonTest, WithoutWordsPreLessonIsHiddenButItsCaptionStays) {
