@@ -11,8 +11,6 @@
 
 #include "lessons/lesson_drill_page.h"
 
-#include "shell/module.h"
-
 namespace {
 
 struct ListWord {
