@@ -45,7 +45,7 @@ QImage DiaryBackground() {
     // The counters and the button column stand on a panel of their own.
     p.setPen(QPen(QColor(214, 204, 182), 1));
     p.setBrush(QColor(246, 242, 230));
-    p.drawRoundedRect(QRectF(812.5, 80.5, 160, 612), 8, 8);
+    p.drawRoundedRect(QRectF(812.5, 68.5, 160, 624), 8, 8);
     p.end();
     return img;
 }

@@ -86,11 +86,14 @@ QColor DiaryCardColor() {
 
 QPixmap TitleBanner(const QString& text) {
     const QFont f = PixelFont(kTahoma, 24, true);
+    // A little air above the banner, so that it clears the title band's edge.
+    constexpr int kTop = 6;
     const int w = QFontMetrics(f).horizontalAdvance(text) + 64, h = 48;
-    QPixmap pm(w, h);
+    QPixmap pm(w, h + kTop);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(0, kTop);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, kTealLight);
     g.setColorAt(1, kTeal);
