@@ -34,7 +34,9 @@ class QuizPageStandIn : public PageForm {
         AddButton(PageButton::Table, 10320, 240);
         AddButton(PageButton::Exit, 12480, 240);
         Loader = [this] { lessonDb = plat::Database::Open(LessonDbPath()); };
+        CloseRecordsets = [] { ++closes; };
     }
+    static inline int closes = 0;
     static PageSettings Settings() {
         PageSettings p;
         p.background = QStringLiteral("Main1");
@@ -202,8 +204,10 @@ TEST_F(SequenceTest, TheVocaQuizButtonOfALessonPageAndOfAQuizPageOpensTheWordStu
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->picPre->isVisible());
         ASSERT_TRUE(page->DataOpen());
+        const QPointer<QuizPageStandIn> left(page);
         Click(page->picPre);
-        EXPECT_FALSE(page->DataOpen());
+        EXPECT_TRUE(left.isNull() || left->IsUnloaded());
+        EXPECT_GE(QuizPageStandIn::closes, 1);
         EXPECT_NE(Live<frmVoca2>(), nullptr);
     }
     EXPECT_EQ(harness::FormsShown(),
