@@ -5,6 +5,7 @@
 #include "quizzes/quiz_forms.h"
 #include "shell/startup.h"
 #include "shell/video_forms.h"
+#include "vocabulary/vocabulary_forms.h"
 
 int main(int argc, char** argv) {
     // Qt 6.4's ffmpeg media backend crashes with an audio output and no sound device.
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     RegisterLessonForms();
     RegisterQuizForms();
     RegisterVideoForms();
+    RegisterVocabularyForms();
     const int ended = plat::RunGuarded([] { Main(); });
     if (ended >= 0) return ended;
     return app.exec();

@@ -4,6 +4,7 @@
 #include "demo_media.h"
 #include "demo_video_media.h"
 #include "demo_pages_media.h"
+#include "demo_voca_media.h"
 #include "platform/settings.h"
 
 #include <QDir>
@@ -54,6 +55,8 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
         {program + QStringLiteral("/parlo.mdb"), WithDemo(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
         {program + QStringLiteral("/Parlo_Data.mdb"), WithDemo(QStringLiteral("parlo_data.sql"), QStringLiteral("parlo_data.sql"))},
         {program + QStringLiteral("/testword_im.mdb"), {SchemaFile(QStringLiteral("testword_im.sql"))}},
+        {program + QStringLiteral("/testword_2013.mdb"), {SchemaFile(QStringLiteral("testword_2013.sql"))}},
+        {program + QStringLiteral("/dicword_K.mdb"), WithDemo(QStringLiteral("dicword_K.sql"), QStringLiteral("dicword_K.sql"))},
         {authoring + QStringLiteral("/parlo.mdb"), WithDemo(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
     };
     for (const Db& db : dbs)
@@ -65,6 +68,15 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
     if (!WriteTableOfContentsPictures(program, error)) return false;
     if (!WriteVideoMedia(program, media + QStringLiteral("/Oak_Program/Parlo1_Video"), error)) return false;
     if (!WritePagePictures(program, error)) return false;
+    if (!WriteVocabularyPictures(program, error)) return false;
+
+    // The pronunciations of every word of the course, on the data drive.
+    QString wordsError;
+    const QStringList words = CourseWords(program + QStringLiteral("/parlo.mdb"), &wordsError);
+    if (!wordsError.isEmpty()) return Fail(error, wordsError);
+    QString note;
+    if (!WriteWordSounds(media + QStringLiteral("/ABCSound"), words, &note, error)) return false;
+    if (!note.isEmpty() && o.notes) *o.notes << note;
 
     // The demo learner's log-in, where the suite's log-in program would write it.
     const QString settings = o.root + QStringLiteral("/settings.ini");

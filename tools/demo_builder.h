@@ -23,6 +23,8 @@ struct DemoOptions {
     QString studentNo = QStringLiteral("demo");
     QString studentName = QStringLiteral("데모 학생");
     bool teacher = false;
+    // What the build left out and why (a missing optional tool), one line each.
+    QStringList* notes = nullptr;
 };
 
 // Builds the whole demo installation under options.root. Returns false and sets *error on

@@ -24,7 +24,12 @@ int main(int argc, char** argv) {
     }
     o.root = QDir(o.root).absolutePath();
     QString error;
-    if (!build::MakeDemo(o, &error)) {
+    QStringList notes;
+    o.notes = &notes;
+    const bool made = build::MakeDemo(o, &error);
+    for (const QString& n : notes)
+        std::printf("make-demo: %s\n", qPrintable(n));
+    if (!made) {
         std::fprintf(stderr, "make-demo: %s\n", qPrintable(error));
         return 1;
     }

@@ -215,7 +215,8 @@ void PageForm::GoToNextPage() {
 }
 
 void PageForm::BackToVocaStudy() {
-    // Until the word study exists the button has nowhere to go, and the page stays.
+    // Without the vocabulary forms registered (a test of pages alone) the button has nowhere
+    // to go, and the page stays.
     FormFactory make = FormNamed(QStringLiteral("frmVoca2"));
     if (!make) return;
     ClosePageData();

@@ -207,7 +207,8 @@ void HandOverToForm(const QString& name) {
 
 void ShowVocabularyOrPage() {
     const GrammarModule& m = Module();
-    // Until the word study is built a record's words are passed over, not its page.
+    // The vocabulary forms register together (main); a program built without them (a test of
+    // the shell alone) passes a record's words over rather than its page.
     if (m.Rec.CurWordNo > 0 && m.VocaEnabled == QLatin1String("YES") &&
         FormNamed(QStringLiteral("frmVoca2")))
         HandOverToForm(QStringLiteral("frmVoca2"));

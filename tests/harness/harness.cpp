@@ -163,6 +163,8 @@ void Installation::MakeLessonDbs() {
     Build(program() + QStringLiteral("/parlo.mdb"), QStringLiteral("parlo.sql"));
     Build(program() + QStringLiteral("/Parlo_Data.mdb"), QStringLiteral("parlo_data.sql"));
     Build(program() + QStringLiteral("/testword_im.mdb"), QStringLiteral("testword_im.sql"));
+    Build(program() + QStringLiteral("/testword_2013.mdb"), QStringLiteral("testword_2013.sql"));
+    Build(program() + QStringLiteral("/dicword_K.mdb"), QStringLiteral("dicword_K.sql"));
 }
 
 void Installation::MakeStandard(const QString& studentNo) {

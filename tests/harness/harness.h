@@ -98,7 +98,9 @@ public:
     void MakeDictionary();
     void MakeVersionDb();
     void MakeScoreDb(const QString& studentNo);
-    void MakeLessonDbs(); // parlo.mdb, Parlo_Data.mdb, testword_im.mdb
+    // parlo.mdb, Parlo_Data.mdb, testword_im.mdb, and the vocabulary's testword_2013.mdb and
+    // dicword_K.mdb.
+    void MakeLessonDbs();
     // Everything start-up needs, with the given log-in.
     void MakeStandard(const QString& studentNo = QStringLiteral("s1"));
 
