@@ -2,6 +2,7 @@
 #include "platform/program.h"
 #include "platform/services.h"
 #include "lessons/lesson_forms.h"
+#include "quizzes/quiz_forms.h"
 #include "shell/startup.h"
 #include "shell/video_forms.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     plat::Application app(argc, argv);
     plat::Install(plat::RealServices());
     RegisterLessonForms();
+    RegisterQuizForms();
     RegisterVideoForms();
     const int ended = plat::RunGuarded([] { Main(); });
     if (ended >= 0) return ended;

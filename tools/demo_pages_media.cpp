@@ -145,6 +145,7 @@ bool WritePagePictures(const QString& programFolder, QString* error) {
         {"Main1", {QColor(226, 236, 232), QColor(244, 248, 245), QColor(188, 204, 198)}},
         {"Main2", {QColor(224, 233, 240), QColor(243, 247, 250), QColor(186, 200, 212)}},
         {"original", {QColor(236, 232, 222), QColor(249, 247, 241), QColor(206, 198, 182)}},
+        {"quiz", {QColor(232, 230, 242), QColor(248, 247, 252), QColor(196, 192, 214)}},
     };
     for (const Background& b : backgrounds)
         if (!SaveJpg(PageBackground(b.tint), iface + QLatin1String(b.name) + QStringLiteral(".jpg"),

@@ -145,6 +145,11 @@ void PageForm::TimerGoTick() {
     // A tick queued twice must not load twice.
     if (!TimerGo->Enabled()) return;
     if (Loader) Loader();
+    // A loader that found nothing to show has left the page already.
+    if (IsUnloaded()) {
+        TimerGo->SetEnabled(false);
+        return;
+    }
     const RecordContext& c = Module().Rec;
     if (c.CurKind != QLatin1String("Final")) {
         if (picNext) picNext->show();
@@ -158,6 +163,16 @@ void PageForm::HighlightButton(const PictureButton& b) {
     if (!hover.OverButton()) return;
     PlaySoundFile(QStringLiteral("touchit.wav"), SoundAppAsync);
     b.box->SetPicture(Picture(b, 2));
+}
+
+void PageForm::AddHoverLabel(plat::Label* label) {
+    hoverLabels.push_back(label);
+    label->MouseMove = [this, label](const plat::MouseArgs&) { HighlightLabel(label); };
+}
+
+void PageForm::HighlightLabel(plat::Label* label) {
+    if (!hover.OverButton()) return;
+    label->SetForeColor(QColor(255, 0, 0));
 }
 
 void PageForm::ResetButtons() {

@@ -96,6 +96,11 @@ class PageForm : public plat::Form {
     // Labels that ResetButtons also paints black.
     std::vector<plat::Label*> hoverLabels;
 
+    // A clickable label that lights red under the pointer by the buttons' hover rule: it
+    // lights only while no button or other label is lit, plays no sound, and turns black
+    // again when the pointer next crosses the bare form.
+    void AddHoverLabel(plat::Label* label);
+
     void Unloading() override;
 
   private:
@@ -109,6 +114,7 @@ class PageForm : public plat::Form {
     void LoadButtonPicture(const PictureButton& b);
     void TimerGoTick();
     void HighlightButton(const PictureButton& b);
+    void HighlightLabel(plat::Label* label);
     void ResetButtons();
 
     PageSettings settings_;

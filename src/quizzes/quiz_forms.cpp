@@ -1,0 +1,20 @@
+#include "quizzes/quiz_forms.h"
+
+#include "quizzes/frmQuiz3.h"
+#include "quizzes/frmQuiz5.h"
+#include "quizzes/frmQuiz7.h"
+#include "quizzes/frmQuiz8.h"
+#include "shell/form_registry.h"
+
+namespace {
+template <class F> void Register(const char* name) {
+    RegisterForm(QLatin1String(name), [] { return static_cast<plat::Form*>(new F()); });
+}
+} // namespace
+
+void RegisterQuizForms() {
+    Register<frmQuiz8>("frmQuiz8");
+    Register<frmQuiz7>("frmQuiz7");
+    Register<frmQuiz5>("frmQuiz5");
+    Register<frmQuiz3>("frmQuiz3");
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A learner's run with a quiz record in its working tables, and what the tests read back.
+
+#include "harness/harness.h"
+#include "quizzes/quiz_page.h"
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace quiztest {
+
+// One row of quiz_data_new3; q4 .. q7 may be NULL.
+struct Item {
+    const char* q1 = "";
+    const char* q2 = "";
+    const char* q3 = "";
+    const char* q4 = nullptr;
+    const char* q5 = nullptr;
+    const char* q6 = nullptr;
+    const char* q7 = nullptr;
+    const char* a1 = "";
+    const char* a2 = "";
+};
+
+class QuizTest : public harness::ProgramTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The record being studied, as routing leaves it.
+    void Study(int record, int topic, const QString& form, const QString& kind = "Quiz");
+    // The record's rows in quiz_data_new3, with orderno 0.
+    void Items(int record, int topic, const std::vector<Item>& items);
+    void Lesson(const QString& sql);
+    void Content(const QString& sql);
+    void Scores(const QString& sql);
+
+    // The learner's s4 of a record, "(none)" without a row.
+    QString S4(int record);
+    // A column of the record's quiz rows by q1.
+    std::map<QString, QString> Column(int record, const char* column);
+    // The names of the sounds played since the last call, in order.
+    QStringList Sounds();
+    QStringList BoxTexts() const;
+
+    // The quiz page on screen, or nullptr.
+    static QuizPage* Page();
+};
+
+// The colour a label's text is painted in.
+QColor Ink(const QWidget* w);
+
+} // namespace quiztest
