@@ -1,9 +1,11 @@
 #include "quizzes/quiz_forms.h"
 
+#include "quizzes/frmQuiz2.h"
 #include "quizzes/frmQuiz3.h"
 #include "quizzes/frmQuiz5.h"
 #include "quizzes/frmQuiz7.h"
 #include "quizzes/frmQuiz8.h"
+#include "quizzes/frmQuiz9.h"
 #include "shell/form_registry.h"
 
 namespace {
@@ -17,4 +19,6 @@ void RegisterQuizForms() {
     Register<frmQuiz7>("frmQuiz7");
     Register<frmQuiz5>("frmQuiz5");
     Register<frmQuiz3>("frmQuiz3");
+    Register<frmQuiz9>("frmQuiz9");
+    Register<frmQuiz2>("frmQuiz2");
 }

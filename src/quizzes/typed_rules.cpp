@@ -152,3 +152,50 @@ BlankKey BlankKeyStep(int keyCode, int box, int blanks) {
         return {BlankKey::StepBack, box - 1};
     return {};
 }
+
+// ---- The typed pages' boxes
+
+QString EmptyAnswerText() {
+    return QStringLiteral("답을 입력하십시오.");
+}
+
+QString WrongSentenceText(const QString& a1) {
+    return QStringLiteral("틀린 답을 입력하였습니다.\n\n올바른 문장은 ") + a1;
+}
+
+QString QuizScoreText(int score) {
+    return QStringLiteral("Grammar Quiz Completed.\n\n점수는 %1 입니다\n\n"
+                          "다시 문제를 풀려면 <Begin>을 클릭하십시오.")
+        .arg(score);
+}
+
+QString WrongTypedAnswersText(bool byEnter) {
+    return QStringLiteral("틀린 정답들을 입력하였습니다.\n\n다시 ") +
+           (byEnter ? QStringLiteral("<Begin>을") : QStringLiteral("<Begin>를")) +
+           QStringLiteral(" 클릭하여 올바른 정답을 입력하십시오.");
+}
+
+QString GoodJobNextText() {
+    return QStringLiteral("Good Job!  다음 레슨을 학습하려면 <Next> 버튼을 클릭하십시오.");
+}
+
+QString SelectWordText() {
+    return QStringLiteral("문장에서 틀린 단어를 선택하십시오.");
+}
+
+QString WrongWordText(const QString& rightWord) {
+    return QStringLiteral("틀린 답을 입력하였습니다.\n\n올바른 단어는 ") + rightWord;
+}
+
+QString EmptyWordText() {
+    return QStringLiteral("단어를 입력하십시오.");
+}
+
+QString BlankCountErrorText(int topicNo, int recordNo, const QString& q1, const QString& q3) {
+    return QStringLiteral("이 퀴즈의 데이타에 오류가 있어 퀴즈를 진행할 수 없습니다.\n"
+                          "(quiz_data_new3: topicno %1, recordno %2, q1 \"%3\": q3 \"%4\"는 "
+                          "1에서 4 사이의 빈칸 수가 아닙니다)\n\n목차로 돌아갑니다.")
+        .arg(topicNo)
+        .arg(recordNo)
+        .arg(q1, q3);
+}

@@ -108,3 +108,24 @@ struct BlankKey {
     bool operator==(const BlankKey&) const = default;
 };
 BlankKey BlankKeyStep(int keyCode, int box, int blanks);
+
+// ---- The typed pages' boxes
+
+// An empty answer box at a check (sentence and correction pages).
+QString EmptyAnswerText();
+// A wrong sentence or blank fill, naming the item's a1.
+QString WrongSentenceText(const QString& a1);
+// The end of a sentence or correction quiz, before its score is saved.
+QString QuizScoreText(int score);
+// A typing grid with wrong boxes; the check from Enter asks with another particle.
+QString WrongTypedAnswersText(bool byEnter);
+// A typing grid passed from Enter in its last box.
+QString GoodJobNextText();
+// A correction checked before a word of the sentence was chosen.
+QString SelectWordText();
+// A wrong correction, naming the right word.
+QString WrongWordText(const QString& rightWord);
+// A blank-fill box left empty at a check.
+QString EmptyWordText();
+// A blank-fill item whose q3 gives no box count from 1 to 4: the record and the item named.
+QString BlankCountErrorText(int topicNo, int recordNo, const QString& q1, const QString& q3);

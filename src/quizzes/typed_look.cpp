@@ -1,0 +1,36 @@
+#include "quizzes/typed_look.h"
+
+namespace typedlook {
+
+plat::TextBox* AnswerBox(QWidget* parent, const plat::Rect& r) {
+    auto* t = new plat::TextBox(parent, r);
+    plat::SetFont(t, QStringLiteral("Tahoma"), 14.25);
+    t->SetAlign(plat::Align::Center);
+    return t;
+}
+
+plat::Label* KoreanLine(QWidget* parent, const plat::Rect& r) {
+    auto* l = new plat::Label(parent, r);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(false);
+    plat::SetFont(l, QStringLiteral("맑은 고딕"), 12, true);
+    l->SetTransparent(true);
+    l->SetAlign(plat::Align::Center);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+plat::Label* WordChip(QWidget* parent, const plat::Rect& r) {
+    auto* l = new plat::Label(parent, r);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(false);
+    plat::SetFont(l, QStringLiteral("Tahoma"), 9.75, true);
+    l->SetBackColor(QColor(192, 255, 255));
+    l->SetForeColor(Qt::black);
+    l->SetAlign(plat::Align::Center);
+    l->setAlignment(Qt::AlignCenter);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+} // namespace typedlook
