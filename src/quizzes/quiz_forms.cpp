@@ -1,8 +1,11 @@
 #include "quizzes/quiz_forms.h"
 
+#include "quizzes/frmQuiz10.h"
 #include "quizzes/frmQuiz2.h"
 #include "quizzes/frmQuiz3.h"
+#include "quizzes/frmQuiz4.h"
 #include "quizzes/frmQuiz5.h"
+#include "quizzes/frmQuiz6.h"
 #include "quizzes/frmQuiz7.h"
 #include "quizzes/frmQuiz8.h"
 #include "quizzes/frmQuiz9.h"
@@ -21,4 +24,7 @@ void RegisterQuizForms() {
     Register<frmQuiz3>("frmQuiz3");
     Register<frmQuiz9>("frmQuiz9");
     Register<frmQuiz2>("frmQuiz2");
+    Register<frmQuiz6>("frmQuiz6");
+    Register<frmQuiz4>("frmQuiz4");
+    Register<frmQuiz10>("frmQuiz10");
 }
