@@ -1,5 +1,8 @@
 #include "demo_builder.h"
 #include "platform/db.h"
+#include "quizzes/typed_rules.h"
+
+#include <QRegularExpression>
 
 #include <QTemporaryDir>
 
@@ -85,6 +88,56 @@ TEST_F(TypedDemoContent, TypingGridsAskAtMostFifteenWordsWithTheirAnswers) {
         QStringLiteral("Select * from tablework where useform='frmQuiz9' or useform='frmQuiz2'"));
     for (; !grids.Eof(); grids.MoveNext())
         EXPECT_LE(grids.Int16(QStringLiteral("quizno")), 15);
+}
+
+// Every sentence item has its sentence, and the records that prompt with two lines have both.
+TEST_F(TypedDemoContent, SentenceItemsHaveThePromptTheirRecordShows) {
+    ForEachItem(QStringLiteral("frmQuiz6"), [](const plat::Recordset& row) {
+        HasText(row, "q1");
+        HasText(row, "a1");
+        HasText(row, "a2", false);
+        if (SentencePromptFor(row.Int16(QStringLiteral("recordno"))) == SentencePrompt::BothLines)
+            HasText(row, "q2");
+    });
+}
+
+// A correction sentence has 2 to 14 words, so that it is asked and its chips hold it, and one
+// right word in the column its record is judged on.
+TEST_F(TypedDemoContent, CorrectionSentencesFitTheChipsAndNameOneWord) {
+    ForEachItem(QStringLiteral("frmQuiz4"), [](const plat::Recordset& row) {
+        HasText(row, "q1");
+        HasText(row, "a2", false);
+        const QString q1 = row.Text(QStringLiteral("q1"));
+        EXPECT_GE(SentenceWordCount(q1), 2) << q1.toStdString();
+        EXPECT_LE(SentenceWordCount(q1), kMaxWordChips) << q1.toStdString();
+        EXPECT_EQ(q1, q1.trimmed());
+        const CorrectionColumn column = CorrectionColumnFor(row.Int16(QStringLiteral("recordno")));
+        const QString right = CorrectionTeacherWord(column, row.Text(QStringLiteral("a1")),
+                                                    row.Text(QStringLiteral("a2")));
+        EXPECT_FALSE(right.isEmpty()) << q1.toStdString();
+        EXPECT_FALSE(right.contains(QLatin1Char(' '))) << q1.toStdString();
+    });
+}
+
+// A blank-fill item has as many blanks in its sentence as boxes in q3 and words in a1, and a
+// Korean line.
+TEST_F(TypedDemoContent, BlankFillItemsHaveOneWordPerBlank) {
+    static const QRegularExpression blank(QStringLiteral("_{3,}"));
+    ForEachItem(QStringLiteral("frmQuiz10"), [](const plat::Recordset& row) {
+        HasText(row, "q1");
+        HasText(row, "q2");
+        HasText(row, "a1");
+        HasText(row, "a2", false);
+        const QString q1 = row.Text(QStringLiteral("q1"));
+        const std::optional<int> boxes = BlankCountOf(row.Text(QStringLiteral("q3")));
+        ASSERT_TRUE(boxes) << q1.toStdString();
+        const QString a1 = row.Text(QStringLiteral("a1"));
+        EXPECT_EQ(a1.split(QLatin1Char(' ')).size(), *boxes) << q1.toStdString();
+        int blanks = 0;
+        for (auto m = blank.globalMatch(q1); m.hasNext(); m.next())
+            ++blanks;
+        EXPECT_EQ(blanks, *boxes) << q1.toStdString();
+    });
 }
 
 } // namespace
