@@ -111,7 +111,7 @@ void frmQuiz4::FillWordChips(const QString& sentence) {
     for (int i = 0; i < kMaxWordChips; ++i) {
         plat::Label* chip = lblWord2[std::size_t(i)];
         chip->setVisible(i < chips.size());
-        if (i < chips.size()) chip->SetCaption(chips[i]);
+        if (i < chips.size()) typedlook::SetChipWord(chip, chips[i]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "quizzes/typed_look.h"
 
+#include <QFontMetrics>
+
 namespace typedlook {
 
 plat::TextBox* AnswerBox(QWidget* parent, const plat::Rect& r) {
@@ -31,6 +33,18 @@ plat::Label* WordChip(QWidget* parent, const plat::Rect& r) {
     l->setAlignment(Qt::AlignCenter);
     l->setCursor(Qt::PointingHandCursor);
     return l;
+}
+
+void SetChipWord(plat::Label* chip, const QString& word) {
+    constexpr double kPoints = 9.75, kSmallest = 6.75;
+    double points = kPoints;
+    plat::SetFont(chip, QStringLiteral("Tahoma"), points, true);
+    while (points > kSmallest &&
+           QFontMetrics(chip->font()).horizontalAdvance(word) > chip->width() - 6) {
+        points -= 0.75;
+        plat::SetFont(chip, QStringLiteral("Tahoma"), points, true);
+    }
+    chip->SetCaption(word);
 }
 
 } // namespace typedlook

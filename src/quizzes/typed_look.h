@@ -11,5 +11,7 @@ plat::TextBox* AnswerBox(QWidget* parent, const plat::Rect& r);
 plat::Label* KoreanLine(QWidget* parent, const plat::Rect& r);
 // A word chip of a sentence: "Tahoma" 9.75 bold on light cyan, centred, the hand pointer.
 plat::Label* WordChip(QWidget* parent, const plat::Rect& r);
+// Sets a chip's word, in a smaller type where a long word would not fit its width.
+void SetChipWord(plat::Label* chip, const QString& word);
 
 } // namespace typedlook
