@@ -32,10 +32,8 @@ TypingGridPage::TypingGridPage(const QString& name, QuizSettings quiz, TypingGri
         sequentialEntry = QStringLiteral("YES");
         wrong_ = {};
     };
-    Loaded = [this] {
-        OpenLists();
-        EmptyLists();
-    };
+    // No list of an earlier page may steer this page's Enter walk.
+    Loaded = [this] { EmptyLists(); };
     FillRow = [this](int row, bool) { FillTypedRow(row); };
     JudgeRow = [this](int row) { return JudgeTypedRow(row); };
     RetryNotice = [this] { WrongTypedAnswersNotice(checkFrom_ == CheckFrom::Enter); };
