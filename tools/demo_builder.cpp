@@ -12,11 +12,8 @@
 #include <QFileInfo>
 
 namespace build {
-namespace {
 
-// The schema of a database file, then its demo SQL: "<name>.sql" and the companion files
-// "<name>.<part>.sql" that each page kind adds, in name order.
-QStringList WithDemo(const QString& schema, const QString& demo) {
+QStringList DemoSqlFiles(const QString& schema, const QString& demo) {
     QStringList files{SchemaFile(schema)};
     const QDir dir(DataDir() + QStringLiteral("/demo"));
     if (dir.exists(demo)) files << dir.filePath(demo);
@@ -26,8 +23,6 @@ QStringList WithDemo(const QString& schema, const QString& demo) {
         files << dir.filePath(part);
     return files;
 }
-
-} // namespace
 
 bool MakeDemo(const DemoOptions& o, QString* error) {
     const QString drives = o.root + QStringLiteral("/drives");
@@ -49,15 +44,15 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
         QStringList sql;
     };
     const std::vector<Db> dbs = {
-        {suite + QStringLiteral("/dicword.mdb"), WithDemo(QStringLiteral("dicword.sql"), QStringLiteral("dicword.sql"))},
+        {suite + QStringLiteral("/dicword.mdb"), DemoSqlFiles(QStringLiteral("dicword.sql"), QStringLiteral("dicword.sql"))},
         {suite + QStringLiteral("/Pversion_2026.mdb"), {SchemaFile(QStringLiteral("pversion.sql"))}},
         {suite + QStringLiteral("/DbScore_") + o.studentNo + QStringLiteral(".mdb"), {SchemaFile(QStringLiteral("score.sql"))}},
-        {program + QStringLiteral("/parlo.mdb"), WithDemo(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
-        {program + QStringLiteral("/Parlo_Data.mdb"), WithDemo(QStringLiteral("parlo_data.sql"), QStringLiteral("parlo_data.sql"))},
+        {program + QStringLiteral("/parlo.mdb"), DemoSqlFiles(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
+        {program + QStringLiteral("/Parlo_Data.mdb"), DemoSqlFiles(QStringLiteral("parlo_data.sql"), QStringLiteral("parlo_data.sql"))},
         {program + QStringLiteral("/testword_im.mdb"), {SchemaFile(QStringLiteral("testword_im.sql"))}},
         {program + QStringLiteral("/testword_2013.mdb"), {SchemaFile(QStringLiteral("testword_2013.sql"))}},
-        {program + QStringLiteral("/dicword_K.mdb"), WithDemo(QStringLiteral("dicword_K.sql"), QStringLiteral("dicword_K.sql"))},
-        {authoring + QStringLiteral("/parlo.mdb"), WithDemo(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
+        {program + QStringLiteral("/dicword_K.mdb"), DemoSqlFiles(QStringLiteral("dicword_K.sql"), QStringLiteral("dicword_K.sql"))},
+        {authoring + QStringLiteral("/parlo.mdb"), DemoSqlFiles(QStringLiteral("parlo.sql"), QStringLiteral("parlo.sql"))},
     };
     for (const Db& db : dbs)
         if (!BuildDatabase(db.path, db.sql, error)) return false;

@@ -18,6 +18,10 @@ QString SchemaFile(const QString& name);
 // Returns false and sets *error on failure.
 bool BuildDatabase(const QString& hostPath, const QStringList& sqlFiles, QString* error);
 
+// The schema of a database file, then its demo SQL: "<demo>" and the companion files
+// "<demo base>.<part>.sql" that each page kind adds, in name order.
+QStringList DemoSqlFiles(const QString& schema, const QString& demo);
+
 struct DemoOptions {
     QString root;         // the installation folder: root/drives, root/program, root/settings.ini
     QString studentNo = QStringLiteral("demo");

@@ -274,10 +274,14 @@ void QuizPage::FinishQuiz(int score) {
         SaveScore();
         if (picNext) picNext->show();
         if (quiz_.playsPassSound) PlaySoundFile(QStringLiteral("contestbegin.wav"), SoundAppAsync);
-        plat::MsgBox(QuizFinishedText(), plat::MsgIcon::Information);
+        if (PassNotice)
+            PassNotice();
+        else
+            plat::MsgBox(QuizFinishedText(), plat::MsgIcon::Information);
         if (picQuiz) picQuiz->hide();
         if (lblQuiz) lblQuiz->hide();
         if (picBegin) picBegin->show();
+        if (Passed) Passed();
         return;
     }
     const bool boxFirst = quiz_.itemFinish == ItemFinish::ScoreBoxFirst;

@@ -153,6 +153,12 @@ class QuizPage : public PageForm {
     std::function<void()> CheckFailed;
     // Grid shape: the retry box; GridRetryText when empty.
     std::function<void()> RetryNotice;
+    // Grid shape, a pass outside a final test: the box after the save (with its sound);
+    // QuizFinishedNotice when empty.
+    std::function<void()> PassNotice;
+    // Grid shape: after a pass outside a final test has saved, shown its box and set the
+    // buttons.
+    std::function<void()> Passed;
     // At load only, inside the shuffle's transaction, after orderno is drawn: another order
     // the page draws once (the matching pages' options).
     std::function<void()> DrawOtherOrders;
