@@ -4,6 +4,7 @@
 #include "lessons/lesson_forms.h"
 #include "shell/startup.h"
 #include "shell/video_forms.h"
+#include "worksheet/worksheet_forms.h"
 
 int main(int argc, char** argv) {
     // Qt 6.4's ffmpeg media backend crashes with an audio output and no sound device.
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     plat::Install(plat::RealServices());
     RegisterLessonForms();
     RegisterVideoForms();
+    RegisterWorksheetForms();
     const int ended = plat::RunGuarded([] { Main(); });
     if (ended >= 0) return ended;
     return app.exec();
