@@ -79,8 +79,9 @@ QImage WorksheetScreen() {
     p.drawText(QRect(264, 210, 300, 16), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Topic"));
 
-    Sheet(p, QRectF(700, 180, 150, 196), -6);
-    Sheet(p, QRectF(760, 196, 150, 196), 5);
+    // Clear of the topic title, "Unit No" and the two lines of instructions beside them.
+    Sheet(p, QRectF(700, 138, 124, 162), -6);
+    Sheet(p, QRectF(774, 150, 124, 162), 5);
 
     // The key under the numbers: red marks a unit without a worksheet.
     p.setFont(Sans(10, false));

@@ -147,6 +147,8 @@ public:
     // The lines (indexes into report().lines) that start on a page, first and last; an empty
     // range (first > last) for a page without any.
     std::pair<int, int> LinesOnPage(int page) const;
+    // The rules drawn on a page under its blanks and answers.
+    int RulesOnPage(int page) const;
 
     // Paints every page on a printer, a PDF writer or a preview, on the device's own paper;
     // false when the device cannot be painted on.

@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -103,17 +105,18 @@ struct Item {
     int line = -1;             // the report line it shows, or -1
 };
 
-// The rows of the lines table: where each starts, from its cells' first blocks.
-double RowTop(QTextDocument& doc, QTextTable* t, int row) {
-    double top = 1e300;
+// Where a row of the lines table starts and ends, from its cells' first and last blocks.
+std::pair<double, double> RowSpan(QTextDocument& doc, QTextTable* t, int row) {
+    double top = 1e300, bottom = 0;
     for (int col = 0; col < t->columns(); ++col) {
         const QTextTableCell cell = t->cellAt(row, col);
         if (cell.row() != row) continue;
-        const QRectF r =
-            doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block());
-        top = std::min(top, r.top() - kCellPadding);
+        QAbstractTextDocumentLayout* layout = doc.documentLayout();
+        top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+        bottom =
+            std::max(bottom, layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
     }
-    return top;
+    return {top - kCellPadding, bottom + kCellPadding};
 }
 
 } // namespace
@@ -232,10 +235,11 @@ void ReportDocument::LayOut() {
     }
     if (lines) {
         const QRectF frame = body_->documentLayout()->frameBoundingRect(lines);
+        // Row r runs from its top to the next row's; the last to its own bottom.
         std::vector<double> tops;
         for (int row = 0; row < lines->rows(); ++row)
-            tops.push_back(RowTop(*body_, lines, row));
-        tops.push_back(frame.bottom());
+            tops.push_back(RowSpan(*body_, lines, row).first);
+        tops.push_back(RowSpan(*body_, lines, lines->rows() - 1).second);
         // A blank or an answer is written on a rule across its cell.
         std::vector<double> lefts{0};
         for (const ReportCell& cell : report_.lines.front().cells)
@@ -291,6 +295,19 @@ std::pair<int, int> ReportDocument::LinesOnPage(int page) const {
     return {p.firstLine, p.lastLine};
 }
 
+namespace {
+bool OnPage(const QLineF& rule, double top, double bottom) {
+    return rule.y1() > top && rule.y1() <= bottom;
+}
+} // namespace
+
+int ReportDocument::RulesOnPage(int page) const {
+    const Page& pg = pages_.at(std::size_t(page));
+    return int(std::count_if(rules_.begin(), rules_.end(), [&](const QLineF& r) {
+        return OnPage(r, pg.top, pg.bottom);
+    }));
+}
+
 void ReportDocument::PaintPage(QPainter& p, int page) const {
     const Page& pg = pages_.at(std::size_t(page));
     const double width = paperWidth_ - 2 * margin_;
@@ -310,7 +327,7 @@ void ReportDocument::PaintPage(QPainter& p, int page) const {
     body_->drawContents(&p, shown);
     p.setPen(QPen(kInk, 0.8));
     for (const QLineF& rule : rules_)
-        if (rule.y1() > pg.top && rule.y1() <= pg.bottom) p.drawLine(rule);
+        if (OnPage(rule, pg.top, pg.bottom)) p.drawLine(rule);
     p.restore();
 
     p.save();

@@ -20,6 +20,13 @@ QString BackPicture(int state) {
            QStringLiteral(".jpg");
 }
 
+// A lit lesson number shows red, or white on the red of a lesson without a worksheet, where
+// red would vanish.
+QColor LitInk(const plat::Label* l) {
+    return l->palette().color(QPalette::Window) == kNoWorksheet ? QColor(Qt::white)
+                                                                 : QColor(Qt::red);
+}
+
 // A topic with more records than the screen has numbers: say which cannot be chosen.
 void TooManyLessonsNotice(int count) {
     plat::MsgBox(QStringLiteral("이 토픽에는 레슨이 %1개 있습니다. 화면에는 처음 %2개의 번호만 "
@@ -186,7 +193,8 @@ void frmWorkSheet::HighlightLesson(int k) {
     if (hover.buttonHoverArmed != 1) return;
     PlaySoundFile(QStringLiteral("touchit.wav"), SoundAppAsync);
     for (int i = 0; i < kLessons; ++i)
-        lblLessonNo[std::size_t(i)]->SetForeColor(i == k ? Qt::red : Qt::black);
+        lblLessonNo[std::size_t(i)]->SetForeColor(i == k ? LitInk(lblLessonNo[std::size_t(i)])
+                                                         : QColor(Qt::black));
     hover.Light();
 }
 

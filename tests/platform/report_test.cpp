@@ -232,6 +232,8 @@ TEST(ReportDocument, PagesBreakBetweenLinesAndKeepHeadersWithTheirLines) {
             const auto [first, last] = doc.LinesOnPage(p);
             ASSERT_LE(first, last) << "page " << p << " has no line";
             EXPECT_EQ(first, next) << "page " << p;
+            // Every line has one blank to write on, drawn on the page the line is on.
+            EXPECT_EQ(doc.RulesOnPage(p), last - first + 1) << "page " << p;
             next = last + 1;
         }
         EXPECT_EQ(next, count);

@@ -346,3 +346,27 @@ TEST_F(BuilderTest, ATwoPageWorksheetPrintsToAPdfWithItsTitleBlockOnEachPage) {
 }
 
 } // namespace
+
+namespace {
+
+// Every template make-demo writes reads and runs on the worksheet's lesson database, the
+// teacher's copies as teacher's copies.
+TEST_F(BuilderTest, EveryDemoTemplateRunsOnTheWorksheetDatabase) {
+    const QStringList students = {"gram1.rpt", "gram2.rpt", "gram3.rpt", "gram4.rpt",
+                                  "gram5.rpt", "gram6.rpt", "gram7.rpt", "gram8.rpt"};
+    const QStringList teachers = {"gram1_T.rpt", "gram2_T.rpt", "gram3_T.rpt", "gram4_T.rpt",
+                                  "gram5_t.rpt", "gram6_t.rpt", "gram7_T.rpt", "gram8_t.rpt"};
+    for (const QStringList& names : {students, teachers})
+        for (const QString& name : names) {
+            const std::optional<plat::ReportFailure> failed =
+                plat::RunReport(QStringLiteral("C:\\Lindhall\\Lindvale2013\\Parlo1\\") + name,
+                                QStringLiteral("C:\\Lindhall\\Lindvale2013\\Parlo1\\parlo.mdb"));
+            EXPECT_FALSE(failed) << qPrintable(name) << ": "
+                                 << qPrintable(failed ? failed->failure : QString());
+        }
+    ASSERT_EQ(Seen().reports.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Seen().reports[std::size_t(i)].teacher, i >= 8) << i;
+}
+
+} // namespace

@@ -108,6 +108,7 @@ TEST_F(ScreenTest, ATopicWithMoreLessonsThanNumbersSaysWhichCannotBeChosen) {
 
 TEST_F(ScreenTest, OneThingLitUntilThePointerCrossesTheBackground) {
     Plan(1, 1, 5);
+    Sheet(QStringLiteral("UPDATE tablework SET usedata='NO' WHERE recordno=3"));
     frmWorkSheet* s = Open(1);
     ASSERT_NE(s, nullptr);
     // Topic labels light silently.
@@ -131,8 +132,13 @@ TEST_F(ScreenTest, OneThingLitUntilThePointerCrossesTheBackground) {
     MoveOver(s); // the background restores once
     EXPECT_EQ(Ink(s->lblLessonNo[0]), QColor(Qt::black));
 
+    // On the red of a lesson without a worksheet the lit number shows white, not red on red.
+    MoveOver(s->lblLessonNo[2]);
+    EXPECT_EQ(Ink(s->lblLessonNo[2]), QColor(Qt::white));
+    MoveOver(s);
+
     MoveOver(s->picExit);
-    EXPECT_EQ(Touches(), 2);
+    EXPECT_EQ(Touches(), 3);
     EXPECT_TRUE(s->picExit->PictureName().endsWith(QLatin1String("back2.jpg")));
     MoveOver(s);
     EXPECT_TRUE(s->picExit->PictureName().endsWith(QLatin1String("back1.jpg")));
