@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <map>
 
@@ -45,24 +46,57 @@ struct Table {
     }
 };
 
-class Source {
+// The report's own connection stays open for the next run on the same file: opening reads the
+// whole schema, which costs more than reading a worksheet's rows. A file replaced under the
+// same name is opened afresh.
+class KeptConnection {
 public:
-    explicit Source(const QString& host) {
-        if (!QFileInfo(host).isFile()) {
-            error = QStringLiteral("The database file %1 was not found.").arg(host);
-            return;
+    ~KeptConnection() { Close(); }
+
+    // The connection to `host`, or nullptr and *error.
+    sqlite3* To(const QString& host, QString* error) {
+        struct stat st {};
+        if (::stat(host.toUtf8().constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            Close();
+            *error = QStringLiteral("The database file %1 was not found.").arg(host);
+            return nullptr;
         }
+        if (db_ && host == host_ && st.st_ino == ino_ && st.st_dev == dev_) return db_;
+        Close();
         if (sqlite3_open_v2(host.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr) !=
             SQLITE_OK) {
-            error = QStringLiteral("The database file %1 cannot be opened: %2")
-                        .arg(host, QString::fromUtf8(sqlite3_errmsg(db_)));
-            return;
+            *error = QStringLiteral("The database file %1 cannot be opened: %2")
+                         .arg(host, QString::fromUtf8(sqlite3_errmsg(db_)));
+            Close();
+            return nullptr;
         }
         sqlite3_busy_timeout(db_, 5000);
+        host_ = host;
+        ino_ = st.st_ino;
+        dev_ = st.st_dev;
+        return db_;
     }
-    ~Source() { sqlite3_close_v2(db_); }
-    Source(const Source&) = delete;
-    Source& operator=(const Source&) = delete;
+
+    void Close() {
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    QString host_;
+    ino_t ino_ = 0;
+    dev_t dev_ = 0;
+};
+
+KeptConnection& Kept() {
+    static KeptConnection c;
+    return c;
+}
+
+class Source {
+public:
+    explicit Source(const QString& host) { db_ = Kept().To(host, &error); }
 
     bool ok() const { return error.isEmpty(); }
 

@@ -15,6 +15,8 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace plat {
 
@@ -41,12 +43,22 @@ QFont ReportFont(double points, bool bold = false) {
     return f;
 }
 
-QTextCharFormat Chars(double points, bool bold, const QColor& ink) {
-    QTextCharFormat f;
-    f.setFont(ReportFont(points, bold), QTextCharFormat::FontPropertiesAll);
-    f.setForeground(ink);
-    return f;
-}
+// The few character formats of a report, each made once: a worksheet asks for the same ones
+// hundreds of times.
+class CharFormats {
+public:
+    const QTextCharFormat& operator()(double points, bool bold, const QColor& ink) {
+        QTextCharFormat& f = made_[{qRound(points * 10), bold, ink.rgb()}];
+        if (!f.hasProperty(QTextFormat::FontPixelSize)) {
+            f.setFont(ReportFont(points, bold), QTextCharFormat::FontPropertiesAll);
+            f.setForeground(ink);
+        }
+        return f;
+    }
+
+private:
+    std::map<std::tuple<int, bool, QRgb>, QTextCharFormat> made_;
+};
 
 QTextTableFormat PlainTable(const QList<QTextLength>& widths) {
     QTextTableFormat f;
@@ -62,6 +74,7 @@ QTextTableFormat PlainTable(const QList<QTextLength>& widths) {
 
 std::unique_ptr<QTextDocument> NewDocument(double width) {
     auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false); // built once, never edited
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
     doc->setDefaultFont(ReportFont(kBodyPoints));
@@ -70,7 +83,7 @@ std::unique_ptr<QTextDocument> NewDocument(double width) {
 }
 
 // The title block: the title, the fields side by side, the note.
-std::unique_ptr<QTextDocument> Header(const Report& r, double width) {
+std::unique_ptr<QTextDocument> Header(const Report& r, double width, CharFormats& Chars) {
     auto doc = NewDocument(width);
     QTextCursor c(doc.get());
     c.setBlockCharFormat(Chars(17, true, kTitleInk));
@@ -105,18 +118,21 @@ struct Item {
     int line = -1;             // the report line it shows, or -1
 };
 
-// Where a row of the lines table starts and ends, from its cells' first and last blocks.
-std::pair<double, double> RowSpan(QTextDocument& doc, QTextTable* t, int row) {
-    double top = 1e300, bottom = 0;
+// Where a row of the lines table starts: the top of its first cell (every cell of a row starts
+// there; a section header's merged cell too).
+double RowTop(QTextDocument& doc, QTextTable* t, int row) {
+    const QTextBlock first = t->cellAt(row, 0).firstCursorPosition().block();
+    return doc.documentLayout()->blockBoundingRect(first).top() - kCellPadding;
+}
+
+// Where a row ends: below the last block of its tallest cell.
+double RowBottom(QTextDocument& doc, QTextTable* t, int row) {
+    double bottom = 0;
     for (int col = 0; col < t->columns(); ++col) {
-        const QTextTableCell cell = t->cellAt(row, col);
-        if (cell.row() != row) continue;
-        QAbstractTextDocumentLayout* layout = doc.documentLayout();
-        top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
-        bottom =
-            std::max(bottom, layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+        const QTextBlock last = t->cellAt(row, col).lastCursorPosition().block();
+        bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(last).bottom());
     }
-    return {top - kCellPadding, bottom + kCellPadding};
+    return bottom + kCellPadding;
 }
 
 } // namespace
@@ -140,7 +156,8 @@ void ReportDocument::LayOut() {
     margin_ = layout_.marginsPoints().left() * kUnitsPerPoint;
     const double width = paperWidth_ - 2 * margin_;
 
-    header_ = Header(report_, width);
+    CharFormats Chars;
+    header_ = Header(report_, width, Chars);
     headerHeight_ = header_->documentLayout()->documentSize().height();
 
     body_ = NewDocument(width);
@@ -238,8 +255,8 @@ void ReportDocument::LayOut() {
         // Row r runs from its top to the next row's; the last to its own bottom.
         std::vector<double> tops;
         for (int row = 0; row < lines->rows(); ++row)
-            tops.push_back(RowSpan(*body_, lines, row).first);
-        tops.push_back(RowSpan(*body_, lines, lines->rows() - 1).second);
+            tops.push_back(RowTop(*body_, lines, row));
+        tops.push_back(RowBottom(*body_, lines, lines->rows() - 1));
         // A blank or an answer is written on a rule across its cell.
         std::vector<double> lefts{0};
         for (const ReportCell& cell : report_.lines.front().cells)

@@ -153,22 +153,19 @@ void FillWordBank(plat::Database& db, plat::Recordset& lines) {
 
 // ---- Renumbering: the questions of records up to 7 first
 
+// Rows of records up to 7 are numbered first, then those of records from 8, each in stored
+// order; a row of neither (no record number) gets 0. One pass counts, one pass writes.
 void RenumberQuiz(plat::Database& db) {
-    plat::Recordset all = db.OpenRecordset(QStringLiteral("Select * From quiz_data_new3"));
-    for (; !all.Eof(); all.MoveNext()) {
-        all.Edit();
-        all.SetField(QStringLiteral("orderno"), 0);
-        all.Update();
-    }
-    int lineNumber = 1;
-    for (const char* range : {"recordno <=7", "recordno >=8"}) {
-        plat::Recordset part = db.OpenRecordset(QStringLiteral("Select * from quiz_data_new3 where ") +
-                                                QLatin1String(range));
-        for (; !part.Eof(); part.MoveNext()) {
-            part.Edit();
-            part.SetField(QStringLiteral("orderno"), lineNumber++);
-            part.Update();
-        }
+    plat::Recordset q = db.OpenRecordset(QStringLiteral("Select * From quiz_data_new3"));
+    int early = 0;
+    for (; !q.Eof(); q.MoveNext())
+        if (const auto r = q.Field(QStringLiteral("recordno")).toInt16(); r && *r <= 7) ++early;
+    int nextEarly = 1, nextLate = early + 1;
+    for (q.MoveFirst(); !q.Eof(); q.MoveNext()) {
+        const auto r = q.Field(QStringLiteral("recordno")).toInt16();
+        q.Edit();
+        q.SetField(QStringLiteral("orderno"), !r ? 0 : *r <= 7 ? nextEarly++ : nextLate++);
+        q.Update();
     }
 }
 

@@ -160,12 +160,18 @@ TEST_F(FillsTest, WordBankHoldsTheDistinctAnswersTwelveOfThemInSample) {
 
 TEST_F(FillsTest, RenumberingPutsRecordsUpToSevenFirst) {
     Sheet(QStringLiteral("INSERT INTO quiz_data_new3 (recordno, orderno, q1) VALUES "
-                         "(9, 4, 'r9'), (3, 5, 'r3'), (12, 1, 'r12'), (5, 5, 'r5'), (7, 1, 'r7')"));
+                         "(9, 4, 'r9'), (3, 5, 'r3'), (12, 1, 'r12'), (NULL, 7, 'none'), "
+                         "(5, 5, 'r5'), (7, 1, 'r7'), (8, 1, 'r8')"));
     Fill(K::RenumberQuiz);
     EXPECT_EQ(Rows(sheet, QStringLiteral("Select * from quiz_data_new3"),
                    {QStringLiteral("q1"), QStringLiteral("orderno")}),
-              (std::vector<QStringList>{
-                  {"r9", "4"}, {"r3", "1"}, {"r12", "5"}, {"r5", "2"}, {"r7", "3"}}));
+              (std::vector<QStringList>{{"r9", "4"},
+                                        {"r3", "1"},
+                                        {"r12", "5"},
+                                        {"none", "0"},
+                                        {"r5", "2"},
+                                        {"r7", "3"},
+                                        {"r8", "6"}}));
     EXPECT_TRUE(Lines("orderno").empty());
 }
 
