@@ -34,7 +34,7 @@ int g_pages = 0;
 
 // Lays the report out as the preview would, without showing it.
 class LayOutOnly final : public plat::ReportViewer {
-public:
+  public:
     void Show(const plat::Report& report) override {
         const plat::ReportDocument doc(report);
         g_pages = doc.PageCount();
@@ -55,13 +55,15 @@ Course MakeCourse() {
     harness::Installation& inst = *c.inst;
     inst.MakeStandard();
     const QString program = inst.program();
-    const QString folder = inst.drive(QLatin1Char('C')) + QStringLiteral("/Lindhall/Lindvale2013/Parlo1");
+    const QString folder =
+        inst.drive(QLatin1Char('C')) + QStringLiteral("/Lindhall/Lindvale2013/Parlo1");
     c.sheet = folder + QStringLiteral("/parlo.mdb");
     c.content = program + QStringLiteral("/Parlo_Data.mdb");
     QStringList files{build::SchemaFile(QStringLiteral("parlo.sql"))};
     const QDir demo(build::DataDir() + QStringLiteral("/demo"));
     files << demo.filePath(QStringLiteral("parlo.sql"));
-    for (const QString& part : demo.entryList({QStringLiteral("parlo.*.sql")}, QDir::Files, QDir::Name))
+    for (const QString& part :
+         demo.entryList({QStringLiteral("parlo.*.sql")}, QDir::Files, QDir::Name))
         files << demo.filePath(part);
     QString error;
     if (!build::BuildDatabase(c.sheet, files, &error) ||
@@ -156,25 +158,26 @@ void BM_RawFillAndLayout(benchmark::State& state) {
                              .toUtf8()
                              .constData());
         }
-        Exec(db,
-             "DELETE FROM student; DELETE FROM guide; DELETE FROM tempword;"
-             "INSERT INTO student VALUES ('데모 학생', '명사', 14);"
-             "INSERT INTO guide SELECT recordno, guide2 FROM tablework WHERE recordno = 14;"
-             "UPDATE quiz_data_new3 SET orderno = 0;"
-             "UPDATE quiz_data_new3 SET orderno = (SELECT count(*) FROM quiz_data_new3 q "
-             "WHERE q.rowid <= quiz_data_new3.rowid AND q.recordno <= 7) WHERE recordno <= 7;"
-             "UPDATE quiz_data_new3 SET orderno = (SELECT count(*) FROM quiz_data_new3 q WHERE "
-             "q.recordno <= 7) + (SELECT count(*) FROM quiz_data_new3 q WHERE q.rowid <= "
-             "quiz_data_new3.rowid AND q.recordno >= 8) WHERE recordno >= 8;"
-             "COMMIT;");
+        Exec(db, "DELETE FROM student; DELETE FROM guide; DELETE FROM tempword;"
+                 "INSERT INTO student VALUES ('데모 학생', '명사', 14);"
+                 "INSERT INTO guide SELECT recordno, guide2 FROM tablework WHERE recordno = 14;"
+                 "UPDATE quiz_data_new3 SET orderno = 0;"
+                 "UPDATE quiz_data_new3 SET orderno = (SELECT count(*) FROM quiz_data_new3 q "
+                 "WHERE q.rowid <= quiz_data_new3.rowid AND q.recordno <= 7) WHERE recordno <= 7;"
+                 "UPDATE quiz_data_new3 SET orderno = (SELECT count(*) FROM quiz_data_new3 q WHERE "
+                 "q.recordno <= 7) + (SELECT count(*) FROM quiz_data_new3 q WHERE q.rowid <= "
+                 "quiz_data_new3.rowid AND q.recordno >= 8) WHERE recordno >= 8;"
+                 "COMMIT;");
         QTextDocument doc;
         doc.setUndoRedoEnabled(false);
         doc.setTextWidth(680);
         QTextCursor cursor(&doc);
         cursor.insertText(QStringLiteral("Grammar WorkSheet  명사  Lesson 14  데모 학생"));
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT orderno, q1, q2, q3, q4, q5, a1 FROM quiz_data_new3 "
-                               "ORDER BY orderno", -1, &s, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT orderno, q1, q2, q3, q4, q5, a1 FROM quiz_data_new3 "
+                           "ORDER BY orderno",
+                           -1, &s, nullptr);
         QTextTableFormat tf;
         tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 6),

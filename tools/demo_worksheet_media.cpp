@@ -76,8 +76,7 @@ QImage WorksheetScreen() {
     p.setPen(QColor(90, 110, 108));
     p.drawText(QRect(264, 128, 640, 16), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Pick a topic on the left, then a unit number below."));
-    p.drawText(QRect(264, 210, 300, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Topic"));
+    p.drawText(QRect(264, 210, 300, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Topic"));
 
     // Clear of the topic title, "Unit No" and the two lines of instructions beside them.
     Sheet(p, QRectF(700, 138, 124, 162), -6);

@@ -136,7 +136,7 @@ QPageLayout DefaultReportPage();
 // A report laid out on pages of a given size. Layout units are 1/96 inch; painting scales
 // them to the device.
 class ReportDocument {
-public:
+  public:
     explicit ReportDocument(const Report& report, const QPageLayout& page = DefaultReportPage());
     ~ReportDocument();
     ReportDocument(const ReportDocument&) = delete;
@@ -156,7 +156,7 @@ public:
     // Writes the report as a PDF file (host path); false when the file cannot be written.
     bool WritePdf(const QString& hostPath) const;
 
-private:
+  private:
     struct Page {
         double top = 0, bottom = 0; // the part of the body shown, in body coordinates
         int firstLine = 0, lastLine = -1;
@@ -178,7 +178,7 @@ private:
 // Shows a finished report: the real one lays it out in a modal print preview, a test double
 // records it.
 class ReportViewer {
-public:
+  public:
     virtual ~ReportViewer() = default;
     virtual void Show(const Report& report) = 0;
 };

@@ -25,8 +25,10 @@ std::string Ident(const QString& name) {
 
 QString ColumnText(sqlite3_stmt* s, int i) {
     switch (sqlite3_column_type(s, i)) {
-    case SQLITE_NULL: return QString();
-    case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(s, i));
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(s, i));
     case SQLITE_FLOAT:
         return QString::number(sqlite3_column_double(s, i), 'g', QLocale::FloatingPointShortest);
     default:
@@ -50,7 +52,7 @@ struct Table {
 // whole schema, which costs more than reading a worksheet's rows. A file replaced under the
 // same name is opened afresh.
 class KeptConnection {
-public:
+  public:
     ~KeptConnection() { Close(); }
 
     // The connection to `host`, or nullptr and *error.
@@ -82,7 +84,7 @@ public:
         db_ = nullptr;
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     QString host_;
     ino_t ino_ = 0;
@@ -95,7 +97,7 @@ KeptConnection& Kept() {
 }
 
 class Source {
-public:
+  public:
     explicit Source(const QString& host) { db_ = Kept().To(host, &error); }
 
     bool ok() const { return error.isEmpty(); }
@@ -146,7 +148,7 @@ public:
 
     QString error;
 
-private:
+  private:
     bool Describe(const QString& table, Table& t) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db_,
@@ -187,7 +189,8 @@ std::optional<QString> TitleText(Source& src, const QString& text) {
     }
     return reporttext::Expand(text, [&](const QString& n) {
         const Table* t = src.Read(n.section(QLatin1Char('.'), 0, 0));
-        return t->rows.empty() ? QString() : t->Value(t->rows.front(), n.section(QLatin1Char('.'), 1));
+        return t->rows.empty() ? QString()
+                               : t->Value(t->rows.front(), n.section(QLatin1Char('.'), 1));
     });
 }
 
@@ -272,9 +275,8 @@ std::optional<Report> ReadReport(const ReportTemplate& t, const QString& databas
             if (i == 0 || at != previous)
                 for (const QStringList& s : sections->rows)
                     if (sections->Value(s, t.sectionKey) == at) {
-                        line.section = reporttext::Expand(t.sectionText, [&](const QString& c) {
-                            return sections->Value(s, c);
-                        });
+                        line.section = reporttext::Expand(
+                            t.sectionText, [&](const QString& c) { return sections->Value(s, c); });
                         break;
                     }
             previous = at;

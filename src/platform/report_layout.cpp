@@ -46,7 +46,7 @@ QFont ReportFont(double points, bool bold = false) {
 // The few character formats of a report, each made once: a worksheet asks for the same ones
 // hundreds of times.
 class CharFormats {
-public:
+  public:
     const QTextCharFormat& operator()(double points, bool bold, const QColor& ink) {
         QTextCharFormat& f = made_[{qRound(points * 10), bold, ink.rgb()}];
         if (!f.hasProperty(QTextFormat::FontPixelSize)) {
@@ -56,7 +56,7 @@ public:
         return f;
     }
 
-private:
+  private:
     std::map<std::tuple<int, bool, QRgb>, QTextCharFormat> made_;
 };
 
@@ -83,11 +83,11 @@ std::unique_ptr<QTextDocument> NewDocument(double width) {
 }
 
 // The title block: the title, the fields side by side, the note.
-std::unique_ptr<QTextDocument> Header(const Report& r, double width, CharFormats& Chars) {
+std::unique_ptr<QTextDocument> Header(const Report& r, double width, CharFormats& chars) {
     auto doc = NewDocument(width);
     QTextCursor c(doc.get());
-    c.setBlockCharFormat(Chars(17, true, kTitleInk));
-    c.insertText(r.title, Chars(17, true, kTitleInk));
+    c.setBlockCharFormat(chars(17, true, kTitleInk));
+    c.insertText(r.title, chars(17, true, kTitleInk));
     if (!r.fields.empty()) {
         QList<QTextLength> widths;
         for (std::size_t i = 0; i < r.fields.size(); ++i)
@@ -98,16 +98,17 @@ std::unique_ptr<QTextDocument> Header(const Report& r, double width, CharFormats
         QTextTable* t = c.insertTable(1, int(r.fields.size()), tf);
         for (std::size_t i = 0; i < r.fields.size(); ++i) {
             QTextCursor cell = t->cellAt(0, int(i)).firstCursorPosition();
-            cell.insertText(r.fields[i].first + QStringLiteral("  "), Chars(10, true, QColor(90, 90, 90)));
-            cell.insertText(r.fields[i].second, Chars(11, false, kInk));
+            cell.insertText(r.fields[i].first + QStringLiteral("  "),
+                            chars(10, true, QColor(90, 90, 90)));
+            cell.insertText(r.fields[i].second, chars(11, false, kInk));
         }
         c.movePosition(QTextCursor::End);
     }
     if (!r.note.isEmpty()) {
         QTextBlockFormat b;
         b.setTopMargin(4);
-        c.insertBlock(b, Chars(10, false, QColor(60, 60, 60)));
-        c.insertText(r.note, Chars(10, false, QColor(60, 60, 60)));
+        c.insertBlock(b, chars(10, false, QColor(60, 60, 60)));
+        c.insertText(r.note, chars(10, false, QColor(60, 60, 60)));
     }
     return doc;
 }
@@ -121,8 +122,12 @@ struct Item {
 // Where a row of the lines table starts: the top of its first cell (every cell of a row starts
 // there; a section header's merged cell too).
 double RowTop(QTextDocument& doc, QTextTable* t, int row) {
-    const QTextBlock first = t->cellAt(row, 0).firstCursorPosition().block();
-    return doc.documentLayout()->blockBoundingRect(first).top() - kCellPadding;
+    const QTextTableCell cell = t->cellAt(row, 0);
+    const QTextTableCellFormat f = cell.format().toTableCellFormat();
+    const double padding =
+        f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : kCellPadding;
+    return doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top() -
+           padding;
 }
 
 // Where a row ends: below the last block of its tallest cell.
@@ -133,6 +138,108 @@ double RowBottom(QTextDocument& doc, QTextTable* t, int row) {
         bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(last).bottom());
     }
     return bottom + kCellPadding;
+}
+
+// The word bank: its caption across the box, then six words to a row.
+QTextTable* AddBank(QTextCursor& c, const Report& r, CharFormats& chars) {
+    constexpr int kAcross = 6;
+    const int rows = 1 + int((r.bank.size() + kAcross - 1) / kAcross);
+    QList<QTextLength> widths;
+    for (int i = 0; i < kAcross; ++i)
+        widths << QTextLength(QTextLength::PercentageLength, 100.0 / kAcross);
+    QTextTableFormat tf = PlainTable(widths);
+    tf.setBorder(1);
+    tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tf.setBorderBrush(QColor(120, 120, 120));
+    tf.setBorderCollapse(true);
+    tf.setBottomMargin(10);
+    QTextTable* bank = c.insertTable(rows, kAcross, tf);
+    bank->mergeCells(0, 0, 1, kAcross);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    QTextCursor cap = bank->cellAt(0, 0).firstCursorPosition();
+    cap.setBlockFormat(centred);
+    cap.insertText(r.bankCaption, chars(kBodyPoints, true, kTitleInk));
+    for (int i = 0; i < r.bank.size(); ++i) {
+        QTextCursor w = bank->cellAt(1 + i / kAcross, i % kAcross).firstCursorPosition();
+        w.setBlockFormat(centred);
+        w.insertText(r.bank[i], chars(kBodyPoints, false, kInk));
+    }
+    c.movePosition(QTextCursor::End);
+    return bank;
+}
+
+// The lines: one table, a row per line and one per section header, so that the columns line
+// up down the page. `rowLine` gets the report line of each row, -1 for a header.
+QTextTable* AddLines(QTextCursor& c, const Report& r, CharFormats& chars,
+                     std::vector<int>& rowLine) {
+    QList<QTextLength> widths;
+    int used = 0;
+    for (const ReportCell& cell : r.lines.front().cells) {
+        widths << QTextLength(QTextLength::PercentageLength, cell.width);
+        used += cell.width;
+    }
+    if (used < 100) widths << QTextLength(QTextLength::PercentageLength, 100 - used);
+    const int columns = int(widths.size());
+    int rows = 0;
+    for (const ReportLine& l : r.lines)
+        rows += l.section.isEmpty() ? 1 : 2;
+    QTextTable* table = c.insertTable(rows, columns, PlainTable(widths));
+    int row = 0;
+    for (int i = 0; i < int(r.lines.size()); ++i) {
+        const ReportLine& l = r.lines[std::size_t(i)];
+        if (!l.section.isEmpty()) {
+            table->mergeCells(row, 0, 1, columns);
+            QTextTableCell cell = table->cellAt(row, 0);
+            QTextTableCellFormat back;
+            back.setBackground(kSectionBack);
+            back.setTopPadding(kCellPadding + 2);
+            cell.setFormat(back);
+            cell.firstCursorPosition().insertText(l.section,
+                                                  chars(kBodyPoints + 0.5, true, kTitleInk));
+            rowLine.push_back(-1);
+            ++row;
+        }
+        for (int k = 0; k < int(l.cells.size()) && k < columns; ++k) {
+            const ReportCell& rc = l.cells[std::size_t(k)];
+            QTextCursor at = table->cellAt(row, k).firstCursorPosition();
+            if (rc.center) {
+                QTextBlockFormat b;
+                b.setAlignment(Qt::AlignHCenter);
+                at.setBlockFormat(b);
+            }
+            const QColor& ink = rc.kind == ReportCell::Kind::Answer ? kAnswerInk : kInk;
+            at.insertText(rc.text, chars(rc.points > 0 ? rc.points : kBodyPoints, rc.bold, ink));
+        }
+        rowLine.push_back(i);
+        ++row;
+    }
+    return table;
+}
+
+// Where each page starts and ends in the body: a line that does not fit starts the next page
+// (with its section header); only a line taller than a whole page is cut.
+std::vector<std::pair<double, double>> CutPages(const std::vector<Item>& items, double room,
+                                                double height) {
+    std::vector<std::pair<double, double>> pages;
+    double start = 0;
+    const auto close = [&](double end) {
+        pages.emplace_back(start, end);
+        start = end;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        if (it.bottom - start > room && it.top > start + 0.5) {
+            double at = it.top;
+            if (i > 0 && items[i - 1].keepWithNext && items[i - 1].top > start + 0.5)
+                at = items[i - 1].top;
+            close(at);
+        }
+        while (it.bottom - start > room)
+            close(start + room);
+    }
+    close(std::max(height, start));
+    return pages;
 }
 
 } // namespace
@@ -156,102 +263,27 @@ void ReportDocument::LayOut() {
     margin_ = layout_.marginsPoints().left() * kUnitsPerPoint;
     const double width = paperWidth_ - 2 * margin_;
 
-    CharFormats Chars;
-    header_ = Header(report_, width, Chars);
+    CharFormats chars;
+    header_ = Header(report_, width, chars);
     headerHeight_ = header_->documentLayout()->documentSize().height();
 
     body_ = NewDocument(width);
     QTextCursor c(body_.get());
+    QTextTable* bank = report_.bank.isEmpty() ? nullptr : AddBank(c, report_, chars);
+    std::vector<int> rowLine;
+    QTextTable* lines = report_.lines.empty() ? nullptr : AddLines(c, report_, chars, rowLine);
+
+    // Everything is laid out now, in one long column: where each part stands.
+    QAbstractTextDocumentLayout* layout = body_->documentLayout();
+    const double height = layout->documentSize().height();
     std::vector<Item> items;
     rules_.clear();
-
-    // The word bank: its caption across the box, then six words to a row.
-    QTextTable* bank = nullptr;
-    if (!report_.bank.isEmpty()) {
-        constexpr int kAcross = 6;
-        const int rows = 1 + int((report_.bank.size() + kAcross - 1) / kAcross);
-        QList<QTextLength> widths;
-        for (int i = 0; i < kAcross; ++i)
-            widths << QTextLength(QTextLength::PercentageLength, 100.0 / kAcross);
-        QTextTableFormat tf = PlainTable(widths);
-        tf.setBorder(1);
-        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        tf.setBorderBrush(QColor(120, 120, 120));
-        tf.setBorderCollapse(true);
-        tf.setBottomMargin(10);
-        bank = c.insertTable(rows, kAcross, tf);
-        bank->mergeCells(0, 0, 1, kAcross);
-        QTextCursor cap = bank->cellAt(0, 0).firstCursorPosition();
-        QTextBlockFormat centred;
-        centred.setAlignment(Qt::AlignHCenter);
-        cap.setBlockFormat(centred);
-        cap.insertText(report_.bankCaption, Chars(kBodyPoints, true, kTitleInk));
-        for (int i = 0; i < report_.bank.size(); ++i) {
-            QTextCursor w = bank->cellAt(1 + i / kAcross, i % kAcross).firstCursorPosition();
-            w.setBlockFormat(centred);
-            w.insertText(report_.bank[i], Chars(kBodyPoints, false, kInk));
-        }
-        c.movePosition(QTextCursor::End);
-    }
-
-    // The lines: one table, a row per line and one per section header, so that the columns
-    // line up down the page.
-    QTextTable* lines = nullptr;
-    std::vector<int> rowLine; // the report line of each row, -1 for a header
-    if (!report_.lines.empty()) {
-        const std::vector<ReportCell>& first = report_.lines.front().cells;
-        QList<QTextLength> widths;
-        int used = 0;
-        for (const ReportCell& cell : first) {
-            widths << QTextLength(QTextLength::PercentageLength, cell.width);
-            used += cell.width;
-        }
-        const int columns = int(first.size()) + (used < 100 ? 1 : 0);
-        if (used < 100) widths << QTextLength(QTextLength::PercentageLength, 100 - used);
-        int rows = 0;
-        for (const ReportLine& l : report_.lines)
-            rows += l.section.isEmpty() ? 1 : 2;
-        lines = c.insertTable(rows, columns, PlainTable(widths));
-        int row = 0;
-        for (int i = 0; i < int(report_.lines.size()); ++i) {
-            const ReportLine& l = report_.lines[std::size_t(i)];
-            if (!l.section.isEmpty()) {
-                lines->mergeCells(row, 0, 1, columns);
-                QTextTableCell cell = lines->cellAt(row, 0);
-                QTextTableCellFormat back;
-                back.setBackground(kSectionBack);
-                back.setTopPadding(kCellPadding + 2);
-                cell.setFormat(back);
-                cell.firstCursorPosition().insertText(l.section,
-                                                      Chars(kBodyPoints + 0.5, true, kTitleInk));
-                rowLine.push_back(-1);
-                ++row;
-            }
-            for (int k = 0; k < int(l.cells.size()) && k < columns; ++k) {
-                const ReportCell& rc = l.cells[std::size_t(k)];
-                QTextCursor at = lines->cellAt(row, k).firstCursorPosition();
-                if (rc.center) {
-                    QTextBlockFormat b;
-                    b.setAlignment(Qt::AlignHCenter);
-                    at.setBlockFormat(b);
-                }
-                const double points = rc.points > 0 ? rc.points : kBodyPoints;
-                at.insertText(rc.text, Chars(points, rc.bold,
-                                             rc.kind == ReportCell::Kind::Answer ? kAnswerInk : kInk));
-            }
-            rowLine.push_back(i);
-            ++row;
-        }
-    }
-
-    // Everything is laid out now, in one long column.
-    const double height = body_->documentLayout()->documentSize().height();
     if (bank) {
-        const QRectF r = body_->documentLayout()->frameBoundingRect(bank);
+        const QRectF r = layout->frameBoundingRect(bank);
         items.push_back({r.top(), r.bottom() + 10, false, -1});
     }
     if (lines) {
-        const QRectF frame = body_->documentLayout()->frameBoundingRect(lines);
+        const QRectF frame = layout->frameBoundingRect(lines);
         // Row r runs from its top to the next row's; the last to its own bottom.
         std::vector<double> tops;
         for (int row = 0; row < lines->rows(); ++row)
@@ -263,47 +295,29 @@ void ReportDocument::LayOut() {
             lefts.push_back(lefts.back() + frame.width() * cell.width / 100.0);
         for (int row = 0; row < lines->rows(); ++row) {
             const int line = rowLine[std::size_t(row)];
-            items.push_back({tops[std::size_t(row)], tops[std::size_t(row) + 1], line < 0, line});
+            const double bottom = tops[std::size_t(row) + 1];
+            items.push_back({tops[std::size_t(row)], bottom, line < 0, line});
             if (line < 0) continue;
             const std::vector<ReportCell>& cells = report_.lines[std::size_t(line)].cells;
             for (std::size_t k = 0; k < cells.size() && k + 1 < lefts.size(); ++k)
-                if (cells[k].kind != ReportCell::Kind::Text) {
-                    const double y = tops[std::size_t(row) + 1] - 2;
-                    rules_.push_back(QLineF(frame.left() + lefts[k] + kCellPadding, y,
-                                            frame.left() + lefts[k + 1] - kCellPadding, y));
-                }
+                if (cells[k].kind != ReportCell::Kind::Text)
+                    rules_.push_back(QLineF(frame.left() + lefts[k] + kCellPadding, bottom - 2,
+                                            frame.left() + lefts[k + 1] - kCellPadding,
+                                            bottom - 2));
         }
     }
 
-    // Pages: a line that does not fit starts the next page (with its section header); only a
-    // line taller than a whole page is cut.
-    const double room = paperHeight_ - 2 * margin_ - headerHeight_ - kHeaderGap;
     pages_.clear();
-    double start = 0;
-    const auto close = [&](double end) {
-        pages_.push_back({start, end, 0, -1});
-        start = end;
-    };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item& it = items[i];
-        if (it.bottom - start > room && it.top > start + 0.5) {
-            double at = it.top;
-            if (i > 0 && items[i - 1].keepWithNext && items[i - 1].top > start + 0.5)
-                at = items[i - 1].top;
-            close(at);
-        }
-        while (it.bottom - start > room)
-            close(start + room);
-    }
-    close(std::max(height, start));
-    for (Page& p : pages_) {
-        p.firstLine = int(report_.lines.size());
+    for (const auto& [top, bottom] :
+         CutPages(items, paperHeight_ - 2 * margin_ - headerHeight_ - kHeaderGap, height)) {
+        Page p{top, bottom, int(report_.lines.size()), -1};
         for (const Item& it : items)
-            if (it.line >= 0 && it.top >= p.top - 0.5 && it.top < p.bottom - 0.5) {
+            if (it.line >= 0 && it.top >= top - 0.5 && it.top < bottom - 0.5) {
                 p.firstLine = std::min(p.firstLine, it.line);
                 p.lastLine = std::max(p.lastLine, it.line);
             }
         if (p.lastLine < 0) p.firstLine = 0;
+        pages_.push_back(p);
     }
 }
 
@@ -320,9 +334,8 @@ bool OnPage(const QLineF& rule, double top, double bottom) {
 
 int ReportDocument::RulesOnPage(int page) const {
     const Page& pg = pages_.at(std::size_t(page));
-    return int(std::count_if(rules_.begin(), rules_.end(), [&](const QLineF& r) {
-        return OnPage(r, pg.top, pg.bottom);
-    }));
+    return int(std::count_if(rules_.begin(), rules_.end(),
+                             [&](const QLineF& r) { return OnPage(r, pg.top, pg.bottom); }));
 }
 
 void ReportDocument::PaintPage(QPainter& p, int page) const {

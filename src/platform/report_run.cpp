@@ -17,7 +17,7 @@ namespace {
 // The print preview: the pages as they will print; its print button opens the system's print
 // dialog, with the printers and "print to file" (PDF).
 class PreviewViewer final : public ReportViewer {
-public:
+  public:
     void Show(const Report& report) override {
         const ReportDocument doc(report);
         QPrinter printer(QPrinter::HighResolution);
@@ -56,7 +56,8 @@ std::optional<ReportFailure> RunReport(const QString& templatePath, const QStrin
     if (!file.open(QIODevice::ReadOnly))
         return ReportFailure{QStringLiteral("The report template was not found."), templatePath};
     QString error;
-    const std::optional<ReportTemplate> t = ParseReportTemplate(QString::fromUtf8(file.readAll()), &error);
+    const std::optional<ReportTemplate> t =
+        ParseReportTemplate(QString::fromUtf8(file.readAll()), &error);
     if (!t)
         return ReportFailure{QStringLiteral("The report template cannot be read: ") + error,
                              templatePath};

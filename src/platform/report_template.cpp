@@ -28,11 +28,12 @@ struct Reader {
 
     bool Count(const QString& keyword, const QStringList& args, int least, int most) {
         if (args.size() >= least && args.size() <= most) return true;
-        return Fail(least == most ? QStringLiteral("\"%1\" takes %2 arguments").arg(keyword).arg(least)
-                                  : QStringLiteral("\"%1\" takes %2 to %3 arguments")
-                                        .arg(keyword)
-                                        .arg(least)
-                                        .arg(most));
+        return Fail(least == most
+                        ? QStringLiteral("\"%1\" takes %2 arguments").arg(keyword).arg(least)
+                        : QStringLiteral("\"%1\" takes %2 to %3 arguments")
+                              .arg(keyword)
+                              .arg(least)
+                              .arg(most));
     }
 
     // A text of the title block names its values as table.column; every other text names
@@ -43,10 +44,11 @@ struct Reader {
         if (!names) return Fail(why);
         for (const QString& n : *names)
             if (n.contains(QLatin1Char('.')) != qualified)
-                return Fail(qualified ? QStringLiteral("\"{%1}\" needs a table: {table.column}").arg(n)
-                                      : QStringLiteral("\"{%1}\" names a column of the row: "
-                                                       "no table here")
-                                            .arg(n));
+                return Fail(qualified
+                                ? QStringLiteral("\"{%1}\" needs a table: {table.column}").arg(n)
+                                : QStringLiteral("\"{%1}\" names a column of the row: "
+                                                 "no table here")
+                                      .arg(n));
         return true;
     }
 
@@ -137,7 +139,8 @@ struct Reader {
             }
         } else if (keyword == QLatin1String("section")) {
             if (!Once(haveSection, keyword) || !Count(keyword, args, 4, 4) ||
-                !Name(args[0], QStringLiteral("column")) || !Name(args[1], QStringLiteral("table")) ||
+                !Name(args[0], QStringLiteral("column")) ||
+                !Name(args[1], QStringLiteral("table")) ||
                 !Name(args[2], QStringLiteral("column")) || !Text(args[3], false))
                 return false;
             t.sectionColumn = args[0];

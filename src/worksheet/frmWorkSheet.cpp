@@ -24,7 +24,7 @@ QString BackPicture(int state) {
 // red would vanish.
 QColor LitInk(const plat::Label* l) {
     return l->palette().color(QPalette::Window) == kNoWorksheet ? QColor(Qt::white)
-                                                                 : QColor(Qt::red);
+                                                                : QColor(Qt::red);
 }
 
 // A topic with more records than the screen has numbers: say which cannot be chosen.
@@ -45,8 +45,8 @@ LessonNumberPlace LessonNumberAt(int k) {
 }
 
 frmWorkSheet::frmWorkSheet() : plat::Form(QStringLiteral("frmWorkSheet"), 14250, 10500) {
-    lblBookTitle = new plat::Label(this, plat::Tw(240, 120, 4215, 615),
-                                   QStringLiteral("Grammar WorkSheet"));
+    lblBookTitle =
+        new plat::Label(this, plat::Tw(240, 120, 4215, 615), QStringLiteral("Grammar WorkSheet"));
     plat::SetFont(lblBookTitle, QStringLiteral("Tahoma"), 18);
     lblBookTitle->SetForeColor(Qt::white);
     lblBookTitle->setWordWrap(false);
@@ -146,7 +146,8 @@ void frmWorkSheet::FillLessonNumbers(int topic) {
                           ? QStringLiteral("F")
                           : rs.Field(QStringLiteral("pageno")).toString());
         l->show();
-        if (rs.Text(QStringLiteral("usedata")) == QLatin1String("NO")) l->SetBackColor(kNoWorksheet);
+        if (rs.Text(QStringLiteral("usedata")) == QLatin1String("NO"))
+            l->SetBackColor(kNoWorksheet);
     }
     // Lessons past the last number can never be chosen here: the teacher is told so.
     if (const int count = rs.RecordCount(); count > kLessons) TooManyLessonsNotice(count);
@@ -159,7 +160,8 @@ void frmWorkSheet::ShowTopicLessons(int k) {
     }
     Module().Rec.CurTopicNo = std::int16_t(k + 1);
     FillLessonNumbers(k + 1);
-    tableworkRs = sheetDb.OpenRecordset(QStringLiteral("Select * From tablework order by recordno"));
+    tableworkRs =
+        sheetDb.OpenRecordset(QStringLiteral("Select * From tablework order by recordno"));
     lblTopic2->SetCaption(lblTopic[std::size_t(k)]->Caption());
 }
 

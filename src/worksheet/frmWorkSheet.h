@@ -18,7 +18,7 @@ LessonNumberPlace LessonNumberAt(int k);
 
 class frmWorkSheet : public plat::Form {
     Q_OBJECT
-public:
+  public:
     static constexpr int kTopics = 24;
     static constexpr int kLessons = 22;
 
@@ -46,10 +46,10 @@ public:
 
     HoverFlags hover;
 
-protected:
+  protected:
     void Unloading() override;
 
-private:
+  private:
     void FillLessonNumbers(int topic);
     void ShowTopicLessons(int k);
     void Exit();

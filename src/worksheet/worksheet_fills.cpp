@@ -15,23 +15,32 @@ enum class Part { Empty, Q1, Q2, Q3, Choices };
 // word1 to word3 of a question line by kind; word4 and word5 are always a1 and a2.
 std::array<Part, 3> QuestionParts(WorksheetKind kind) {
     switch (kind) {
-    case WorksheetKind::ThreeQuestions: return {Part::Q1, Part::Q2, Part::Q3};
-    case WorksheetKind::TwoQuestions: return {Part::Q1, Part::Q2, Part::Empty};
-    case WorksheetKind::SwappedQuestions: return {Part::Q2, Part::Q1, Part::Empty};
-    case WorksheetKind::BracketChoices: return {Part::Choices, Part::Q1, Part::Empty};
-    default: return {Part::Q1, Part::Empty, Part::Empty}; // OneQuestion, WordBank
+    case WorksheetKind::ThreeQuestions:
+        return {Part::Q1, Part::Q2, Part::Q3};
+    case WorksheetKind::TwoQuestions:
+        return {Part::Q1, Part::Q2, Part::Empty};
+    case WorksheetKind::SwappedQuestions:
+        return {Part::Q2, Part::Q1, Part::Empty};
+    case WorksheetKind::BracketChoices:
+        return {Part::Choices, Part::Q1, Part::Empty};
+    default:
+        return {Part::Q1, Part::Empty, Part::Empty}; // OneQuestion, WordBank
     }
 }
 
 Value PartOf(const plat::Recordset& q, Part part) {
     switch (part) {
-    case Part::Q1: return q.Field(QStringLiteral("q1"));
-    case Part::Q2: return q.Field(QStringLiteral("q2"));
-    case Part::Q3: return q.Field(QStringLiteral("q3"));
+    case Part::Q1:
+        return q.Field(QStringLiteral("q1"));
+    case Part::Q2:
+        return q.Field(QStringLiteral("q2"));
+    case Part::Q3:
+        return q.Field(QStringLiteral("q3"));
     case Part::Choices:
         return ChoiceLine(q.Field(QStringLiteral("q2")), q.Field(QStringLiteral("q3")),
                           q.Field(QStringLiteral("q4")));
-    case Part::Empty: break;
+    case Part::Empty:
+        break;
     }
     return kEmpty;
 }
@@ -101,7 +110,8 @@ void FillLetterBoxes(plat::Database& db, plat::Recordset& lines, int topicNo, in
         for (int slot = 1; slot <= 4; ++slot) {
             const Value w = words.Field(QStringLiteral("word%1").arg(slot));
             // "Blank" marks an empty slot; the first word always counts.
-            const bool counts = slot == 1 || (!w.isNull() && w.toString() != QLatin1String("Blank"));
+            const bool counts =
+                slot == 1 || (!w.isNull() && w.toString() != QLatin1String("Blank"));
             lines.SetField(QStringLiteral("word%1").arg(slot),
                            counts ? LetterBoxMask(w.toString()) : kEmpty);
             lines.SetField(QStringLiteral("word%1").arg(slot + 4), counts ? w.toString() : kEmpty);
@@ -173,8 +183,7 @@ void RenumberQuiz(plat::Database& db) {
 
 // Sections whose records ask in two parts carry the second part too.
 bool CarriesSecondPart(int sectionStart) {
-    return sectionStart == 121 || sectionStart == 134 || sectionStart == 165 ||
-           sectionStart == 208;
+    return sectionStart == 121 || sectionStart == 134 || sectionStart == 165 || sectionStart == 208;
 }
 
 FillOutcome FillFinalMix(plat::Database& db, plat::Recordset& lines, int topicNo) {
@@ -183,7 +192,8 @@ FillOutcome FillFinalMix(plat::Database& db, plat::Recordset& lines, int topicNo
         QStringLiteral("Select * from tablework_final_data where topicno=%1").arg(topicNo));
     if (data.Eof()) return FillOutcome::NoSections;
     {
-        plat::Recordset sections = db.OpenRecordset(QStringLiteral("Select * from tablework_final"));
+        plat::Recordset sections =
+            db.OpenRecordset(QStringLiteral("Select * from tablework_final"));
         for (; !data.Eof(); data.MoveNext()) {
             sections.AddNew();
             plat::CopyLeadingColumns(data, sections, 14);
@@ -224,7 +234,8 @@ QString LetterBoxMask(const QString& word) {
 
 Value ChoiceLine(const Value& q2, const Value& q3, const Value& q4) {
     if (q2.isNull() || q3.isNull()) return {};
-    const QString head = QStringLiteral("( ") + q2.toString() + QStringLiteral("    ") + q3.toString();
+    const QString head =
+        QStringLiteral("( ") + q2.toString() + QStringLiteral("    ") + q3.toString();
     if (!q4.toString().isEmpty())
         return head + QStringLiteral("   ") + q4.toString() + QStringLiteral(" ) ");
     return head + QStringLiteral("  )");
@@ -237,7 +248,9 @@ FillOutcome RunFill(WorksheetKind kind, plat::Database& db, plat::Recordset& lin
     case WorksheetKind::ThreeQuestions:
     case WorksheetKind::TwoQuestions:
     case WorksheetKind::SwappedQuestions:
-    case WorksheetKind::BracketChoices: FillQuestionLines(kind, db, lines); break;
+    case WorksheetKind::BracketChoices:
+        FillQuestionLines(kind, db, lines);
+        break;
     case WorksheetKind::PairsBasic:
         FillPairs(db, lines, QStringLiteral("Select * From basic_data"), QStringLiteral("word1"),
                   QStringLiteral("word2"));
@@ -246,13 +259,21 @@ FillOutcome RunFill(WorksheetKind kind, plat::Database& db, plat::Recordset& lin
         FillPairs(db, lines, QStringLiteral("Select * From quiz_data_new3"), QStringLiteral("q1"),
                   QStringLiteral("a1"));
         break;
-    case WorksheetKind::LetterBoxes: FillLetterBoxes(db, lines, topicNo, recordNo); break;
-    case WorksheetKind::WordBank: FillWordBank(db, lines); break;
-    case WorksheetKind::RenumberQuiz: RenumberQuiz(db); break;
-    case WorksheetKind::FinalMix: return FillFinalMix(db, lines, topicNo);
+    case WorksheetKind::LetterBoxes:
+        FillLetterBoxes(db, lines, topicNo, recordNo);
+        break;
+    case WorksheetKind::WordBank:
+        FillWordBank(db, lines);
+        break;
+    case WorksheetKind::RenumberQuiz:
+        RenumberQuiz(db);
+        break;
+    case WorksheetKind::FinalMix:
+        return FillFinalMix(db, lines, topicNo);
     case WorksheetKind::DirectQuiz:
     case WorksheetKind::NoWorksheet:
-    case WorksheetKind::None: break;
+    case WorksheetKind::None:
+        break;
     }
     return FillOutcome::Written;
 }

@@ -61,8 +61,8 @@ TEST(ReportTemplate, RefusesWhatItCannotPrintAndSaysWhere) {
     for (const Case& c : cases) {
         QString error;
         EXPECT_FALSE(plat::ParseReportTemplate(QString::fromUtf8(c.text), &error)) << c.text;
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.text << " -> "
-                                                                << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.error)))
+            << c.text << " -> " << error.toStdString();
     }
     // Keywords in any case, comments, blank lines and a byte-order mark are fine.
     const plat::ReportTemplate t =
@@ -73,7 +73,7 @@ TEST(ReportTemplate, RefusesWhatItCannotPrintAndSaysWhere) {
 
 // A small database with a title card, question lines, a bank and sections.
 class ReportDataTest : public harness::ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         db = inst->root() + QStringLiteral("/sheet.db");
@@ -149,8 +149,8 @@ TEST_F(ReportDataTest, AnswerCellsByCopy) {
         EXPECT_EQ(r->teacher, c.teacher);
     }
     // "if" leaves the cell plain and empty while its column is: no line to write on.
-    const std::optional<plat::Report> r =
-        Read(QStringLiteral("title: T\nlines: item | nr\ncell: 40 | {answer} | answer | if answer"));
+    const std::optional<plat::Report> r = Read(
+        QStringLiteral("title: T\nlines: item | nr\ncell: 40 | {answer} | answer | if answer"));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->lines[3].cells[0].kind, Kind::Text);
     EXPECT_EQ(r->lines[4].cells[0].kind, Kind::Blank);
@@ -176,7 +176,8 @@ TEST_F(ReportDataTest, NamesTheTableOrColumnTheDatabaseLacks) {
         const char* error;
     } cases[] = {
         {"title: {sheet.title}\nlines: item\ncell: 10 | x", "table \"sheet\""},
-        {"title: {card.titel}\nlines: item\ncell: 10 | x", "column \"titel\" of the table \"Card\""},
+        {"title: {card.titel}\nlines: item\ncell: 10 | x",
+         "column \"titel\" of the table \"Card\""},
         {"title: T\nlines: items\ncell: 10 | x", "table \"items\""},
         {"title: T\nlines: item | order\ncell: 10 | x", "column \"order\""},
         {"title: T\nlines: item\ncell: 10 | {questions}", "column \"questions\""},
@@ -189,8 +190,8 @@ TEST_F(ReportDataTest, NamesTheTableOrColumnTheDatabaseLacks) {
     for (const Case& c : cases) {
         QString error;
         EXPECT_FALSE(Read(QString::fromUtf8(c.text), &error)) << c.text;
-        EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.text << " -> "
-                                                                << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.error)))
+            << c.text << " -> " << error.toStdString();
     }
     QString error;
     EXPECT_FALSE(plat::ReadReport(Parse(QString::fromUtf8(kGood)),
@@ -207,8 +208,8 @@ plat::Report ManyLines(int count, int every = 5, const QString& tall = QString()
         plat::ReportLine l;
         if (i % every == 0) l.section = QStringLiteral("Section %1").arg(i / every + 1);
         l.cells.push_back({Kind::Text, QStringLiteral("%1.").arg(i + 1), 8});
-        l.cells.push_back({Kind::Text, i == 7 && !tall.isEmpty() ? tall
-                                                                 : QStringLiteral("Line %1").arg(i + 1),
+        l.cells.push_back({Kind::Text,
+                           i == 7 && !tall.isEmpty() ? tall : QStringLiteral("Line %1").arg(i + 1),
                            60});
         l.cells.push_back({Kind::Blank, QString(), 30});
         r.lines.push_back(l);
@@ -314,8 +315,7 @@ TEST_F(ReportDataTest, ARunShowsTheReportOrNamesTheTemplateThatFailed) {
         {"C:\\Sheets\\stale.rpt", "table \"gone\""},
     };
     for (const Case& c : cases) {
-        const std::optional<plat::ReportFailure> f =
-            plat::RunReport(QString::fromUtf8(c.file), db);
+        const std::optional<plat::ReportFailure> f = plat::RunReport(QString::fromUtf8(c.file), db);
         ASSERT_TRUE(f) << c.file;
         EXPECT_EQ(f->file, QString::fromUtf8(c.file));
         EXPECT_TRUE(f->failure.contains(QString::fromUtf8(c.failure)))

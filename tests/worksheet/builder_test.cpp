@@ -26,7 +26,8 @@ TEST(WorksheetKinds, EveryRecordUpTo257HasOneKindBut144And167And168And249) {
         const char* student;
         const char* teacher;
     } cases[] = {
-        {29, K::NoWorksheet, "", ""},         {124, K::OneQuestion, "gram4.rpt", "gram4_t.rpt"},
+        {29, K::NoWorksheet, "", ""},
+        {124, K::OneQuestion, "gram4.rpt", "gram4_t.rpt"},
         {254, K::OneQuestion, "gram4.rpt", "gram4_t.rpt"},
         {208, K::TwoQuestions, "gram5.rpt", "gram5_t.rpt"},
         {256, K::TwoQuestions, "gram4.rpt", "gram4_t.rpt"},
@@ -35,7 +36,8 @@ TEST(WorksheetKinds, EveryRecordUpTo257HasOneKindBut144And167And168And249) {
         {14, K::RenumberQuiz, "gram2.rpt", "gram2_t.rpt"},
         {145, K::FinalMix, "gram8.rpt", "gram8_t.rpt"},
         {252, K::FinalMix, "gram7.rpt", "gram7_T.rpt"},
-        {0, K::None, "", ""},                 {258, K::None, "", ""},
+        {0, K::None, "", ""},
+        {258, K::None, "", ""},
     };
     for (const Case& c : cases) {
         const WorksheetPlan p = WorksheetFor(c.record);
@@ -53,7 +55,7 @@ TEST(WorksheetKinds, EveryRecordUpTo257HasOneKindBut144And167And168And249) {
 }
 
 class BuilderTest : public WorksheetTest {
-protected:
+  protected:
     void SetUp() override {
         WorksheetTest::SetUp();
         Pictures();
@@ -73,8 +75,8 @@ protected:
     }
 
     std::vector<QStringList> TitleRows() {
-        std::vector<QStringList> rows = Rows(sheet, QStringLiteral("Select * from student"),
-                                             {"Name", "topic", "lessonno"});
+        std::vector<QStringList> rows =
+            Rows(sheet, QStringLiteral("Select * from student"), {"Name", "topic", "lessonno"});
         for (const QStringList& g :
              Rows(sheet, QStringLiteral("Select * from guide"), {"recordno", "guide"}))
             rows.push_back(g);
@@ -94,15 +96,14 @@ TEST_F(BuilderTest, TheStudentCopyThenTheTeacherCopyOnlyForTeacher) {
         ASSERT_NE(s, nullptr);
         ClickNumber(s, 4);
         const bool both = QLatin1String(teacher) == QLatin1String("Teacher");
-        EXPECT_EQ(Templates(), both ? QStringList({"gram4.rpt", "gram4_t.rpt"})
-                                    : QStringList({"gram4.rpt"}));
+        EXPECT_EQ(Templates(),
+                  both ? QStringList({"gram4.rpt", "gram4_t.rpt"}) : QStringList({"gram4.rpt"}));
         ASSERT_FALSE(Seen().reports.empty());
         // The title block and the lines as the click left them in the tables.
         const plat::Report& student = Seen().reports[0];
         EXPECT_FALSE(student.teacher);
-        EXPECT_EQ(student.fields,
-                  (std::vector<std::pair<QString, QString>>{
-                      {"Topic", "토픽 6"}, {"Lesson", "5"}, {"Name", "김민지"}}));
+        EXPECT_EQ(student.fields, (std::vector<std::pair<QString, QString>>{
+                                      {"Topic", "토픽 6"}, {"Lesson", "5"}, {"Name", "김민지"}}));
         EXPECT_EQ(student.note, QStringLiteral("레코드 124의 문제를 풀어 보세요."));
         ASSERT_EQ(student.lines.size(), 3u);
         EXPECT_EQ(student.lines[2].cells[1].text, QStringLiteral("Q124-3"));
@@ -139,7 +140,8 @@ TEST_F(BuilderTest, ARecordWithoutAWorksheetChangesNoWorksheetTable) {
     EXPECT_EQ(s->lblLessonNo[1]->palette().color(QPalette::Window), QColor(255, 0, 0));
     ClickNumber(s, 1);
     ASSERT_EQ(Seen().boxes.size(), 1u);
-    EXPECT_EQ(Seen().boxes[0].text, QStringLiteral("해당 레슨은 워크시트가 제공되지 않는 레슨입니다."));
+    EXPECT_EQ(Seen().boxes[0].text,
+              QStringLiteral("해당 레슨은 워크시트가 제공되지 않는 레슨입니다."));
     EXPECT_EQ(Seen().boxes[0].icon, plat::MsgIcon::Information);
     EXPECT_TRUE(Seen().reports.empty());
     EXPECT_EQ(Module().Rec.CurRecordNo, 29);
@@ -163,7 +165,8 @@ TEST_F(BuilderTest, NoTemplateMeansNoRunNotThePreviousClicksTemplate) {
     ClickNumber(s, 4); // record 144
     EXPECT_EQ(Seen().reports.size(), 2u) << "a template ran over record 144's data";
     ASSERT_EQ(Seen().boxes.size(), 1u);
-    EXPECT_EQ(Seen().boxes[0].text, QStringLiteral("해당 레슨은 워크시트가 제공되지 않는 레슨입니다."));
+    EXPECT_EQ(Seen().boxes[0].text,
+              QStringLiteral("해당 레슨은 워크시트가 제공되지 않는 레슨입니다."));
     // The title rows are rewritten for 144, its lines left empty.
     EXPECT_EQ(TitleRows(), (std::vector<QStringList>{{"김민지", "토픽 9", "5"},
                                                      {"144", "레코드 144의 문제를 풀어 보세요."}}));
@@ -204,10 +207,16 @@ TEST_F(BuilderTest, AMissingOrBrokenTemplateIsNamedAndTheClickGoesOn) {
         QStringList ran;
     } cases[] = {
         {"gram4.rpt", QByteArray(), "gram4.rpt", "was not found", {"gram4_t.rpt"}},
-        {"gram4_T.rpt", "title: T\ncell: 10 | x\n", "gram4_t.rpt", "has no \"lines\"",
+        {"gram4_T.rpt",
+         "title: T\ncell: 10 | x\n",
+         "gram4_t.rpt",
+         "has no \"lines\"",
          {"gram4.rpt"}},
-        {"gram4_T.rpt", "title: T\nlines: tempwords\ncell: 10 | x\n", "gram4_t.rpt",
-         "table \"tempwords\"", {"gram4.rpt"}},
+        {"gram4_T.rpt",
+         "title: T\nlines: tempwords\ncell: 10 | x\n",
+         "gram4_t.rpt",
+         "table \"tempwords\"",
+         {"gram4.rpt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spoil);
@@ -330,8 +339,8 @@ TEST_F(BuilderTest, ATwoPageWorksheetPrintsToAPdfWithItsTitleBlockOnEachPage) {
         SCOPED_TRACE(page);
         const QString text = PdfPage(pdf, page);
         for (const QString& part :
-             {QStringLiteral("Grammar WorkSheet"), QStringLiteral("토픽 6"), QStringLiteral("김민지"),
-              QStringLiteral("레코드 124의 문제를 풀어 보세요."),
+             {QStringLiteral("Grammar WorkSheet"), QStringLiteral("토픽 6"),
+              QStringLiteral("김민지"), QStringLiteral("레코드 124의 문제를 풀어 보세요."),
               QStringLiteral("page %1 / 2").arg(page)})
             EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
         // A question is read whole on one page: its start and its wrapped end together.

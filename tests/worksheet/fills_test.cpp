@@ -8,7 +8,7 @@ namespace {
 using K = WorksheetKind;
 
 class FillsTest : public WorksheetTest {
-protected:
+  protected:
     // Runs one fill the way the click does: on the emptied tempword, through its open result.
     FillOutcome Fill(K kind, int recordNo = 0, int topicNo = 0) {
         plat::Database db = plat::Database::Open(sheet);
@@ -24,7 +24,8 @@ protected:
                     QString::fromLatin1(columns).split(QLatin1Char(' ')));
     }
     void Quiz(const QString& values) {
-        Sheet(QStringLiteral("INSERT INTO quiz_data_new3 (recordno, q1, q2, q3, q4, a1, a2) VALUES ") +
+        Sheet(QStringLiteral(
+                  "INSERT INTO quiz_data_new3 (recordno, q1, q2, q3, q4, a1, a2) VALUES ") +
               values);
     }
 };
@@ -56,8 +57,12 @@ TEST_F(FillsTest, QuestionLinesByColumnMap) {
     } cases[] = {
         {K::OneQuestion, {{"Q-a", "", ""}, {"Q-b", "", ""}, {"Q-c", "", ""}, {"Q-d", "", ""}}},
         {K::ThreeQuestions,
-         {{"Q-a", "much", "many"}, {"Q-b", "much", "many"}, {"Q-c", n, "x"}, {"Q-d", "few", "little"}}},
-        {K::TwoQuestions, {{"Q-a", "much", ""}, {"Q-b", "much", ""}, {"Q-c", n, ""}, {"Q-d", "few", ""}}},
+         {{"Q-a", "much", "many"},
+          {"Q-b", "much", "many"},
+          {"Q-c", n, "x"},
+          {"Q-d", "few", "little"}}},
+        {K::TwoQuestions,
+         {{"Q-a", "much", ""}, {"Q-b", "much", ""}, {"Q-c", n, ""}, {"Q-d", "few", ""}}},
         {K::SwappedQuestions,
          {{"much", "Q-a", ""}, {"much", "Q-b", ""}, {n, "Q-c", ""}, {"few", "Q-d", ""}}},
         {K::BracketChoices,
@@ -75,7 +80,8 @@ TEST_F(FillsTest, QuestionLinesByColumnMap) {
         const QStringList answers[] = {{"A-a", "a2-a"}, {"A-b", n}, {"A-c", ""}, {"A-d", ""}};
         const QStringList unset{n, n, n, n, n, n}; // recordno, orderno2, vtitle, word6 to word8
         for (std::size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(got[i], c.parts[i] + answers[i] + QStringList{QString::number(i + 1)} + unset);
+            EXPECT_EQ(got[i],
+                      c.parts[i] + answers[i] + QStringList{QString::number(i + 1)} + unset);
     }
 }
 
@@ -93,9 +99,8 @@ TEST_F(FillsTest, PairsPutTwoSourceRowsOnALine) {
                                         {"2", "3", "4", "leaf", "leaves", "child", "children", ""},
                                         {"3", "5", "0", "tooth", "teeth", "", "", ""}}));
     Fill(K::PairsQuiz);
-    EXPECT_EQ(Lines(columns),
-              (std::vector<QStringList>{
-                  {"1", "1", "2", "one book", "two books", "one fox", "two foxes", ""}}));
+    EXPECT_EQ(Lines(columns), (std::vector<QStringList>{{"1", "1", "2", "one book", "two books",
+                                                         "one fox", "two foxes", ""}}));
     Sheet(QStringLiteral("DELETE FROM basic_data"));
     Fill(K::PairsBasic);
     EXPECT_TRUE(Lines(columns).empty());
@@ -111,12 +116,11 @@ TEST_F(FillsTest, LetterBoxesMaskTheWordsThatCount) {
     Fill(K::LetterBoxes, 15, 1);
     EXPECT_EQ(Lines("recordno orderno orderno2 vtitle word1 word2 word3 word4 word5 word6 word7 "
                     "word8"),
-              (std::vector<QStringList>{
-                  {"15", "0", "0", "사과 한 개", "□□ □□□□□", "", "□□□□□", "", "an apple", "",
-                   "blank", ""},
-                  // The first word always counts, even when it reads "Blank".
-                  {"15", "0", "0", "차 한 잔", "□□□□□", "□ □□□ □□", "□□□", "□□□□□", "Blank",
-                   "a cup of", "tea", "BLANK"}}));
+              (std::vector<QStringList>{{"15", "0", "0", "사과 한 개", "□□ □□□□□", "", "□□□□□", "",
+                                         "an apple", "", "blank", ""},
+                                        // The first word always counts, even when it reads "Blank".
+                                        {"15", "0", "0", "차 한 잔", "□□□□□", "□ □□□ □□", "□□□",
+                                         "□□□□□", "Blank", "a cup of", "tea", "BLANK"}}));
 }
 
 TEST_F(FillsTest, WordBankHoldsTheDistinctAnswersTwelveOfThemInSample) {
@@ -145,9 +149,9 @@ TEST_F(FillsTest, WordBankHoldsTheDistinctAnswersTwelveOfThemInSample) {
              Rows(sheet, QStringLiteral("Select * from basic_data"), {QStringLiteral("word1")}))
             bank << r[0];
         EXPECT_EQ(bank, c.bank);
-        const auto sample = Rows(sheet, QStringLiteral("Select * from sample"),
-                                 QString::fromLatin1("w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12")
-                                     .split(QLatin1Char(' ')));
+        const auto sample = Rows(
+            sheet, QStringLiteral("Select * from sample"),
+            QString::fromLatin1("w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12").split(QLatin1Char(' ')));
         ASSERT_EQ(sample.size(), 1u);
         QStringList expected = c.bank.mid(0, c.inSample);
         while (expected.size() < 12)
@@ -202,9 +206,9 @@ TEST_F(FillsTest, FinalMixNumbersOnAcrossTheTopicsSections) {
 
     // A topic without sections: nothing to print, and no sections left behind.
     EXPECT_EQ(Fill(K::FinalMix, 0, 16), FillOutcome::NoSections);
-    EXPECT_TRUE(Rows(sheet, QStringLiteral("Select * from tablework_final"),
-                     {QStringLiteral("recordno")})
-                    .empty());
+    EXPECT_TRUE(
+        Rows(sheet, QStringLiteral("Select * from tablework_final"), {QStringLiteral("recordno")})
+            .empty());
     EXPECT_TRUE(Lines("orderno").empty());
 }
 

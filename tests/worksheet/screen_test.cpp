@@ -16,7 +16,7 @@ using harness::Seen;
 namespace {
 
 class ScreenTest : public WorksheetTest {
-protected:
+  protected:
     void SetUp() override {
         WorksheetTest::SetUp();
         Pictures();
@@ -99,7 +99,8 @@ TEST_F(ScreenTest, ATopicWithMoreLessonsThanNumbersSaysWhichCannotBeChosen) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Shown(*s).size(), 22);
     ASSERT_EQ(Seen().boxes.size(), 1u);
-    EXPECT_TRUE(Seen().boxes[0].text.contains(QStringLiteral("25개"))) << Seen().boxes[0].text.toStdString();
+    EXPECT_TRUE(Seen().boxes[0].text.contains(QStringLiteral("25개")))
+        << Seen().boxes[0].text.toStdString();
     EXPECT_EQ(Seen().boxes[0].icon, plat::MsgIcon::Information);
     Click(s->lblTopic[0]);
     Click(s->lblTopic[22]);

@@ -16,7 +16,7 @@
 #include <vector>
 
 class WorksheetTest : public harness::ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         inst->MakeStandard();
@@ -30,8 +30,8 @@ protected:
         folder = inst->drive(QLatin1Char('C')) + QStringLiteral("/Lindhall/Lindvale2013/Parlo1");
         sheet = folder + QStringLiteral("/parlo.mdb");
         content = inst->program() + QStringLiteral("/Parlo_Data.mdb");
-        ASSERT_TRUE(build::BuildDatabase(sheet, {build::SchemaFile(QStringLiteral("parlo.sql"))},
-                                         &error))
+        ASSERT_TRUE(
+            build::BuildDatabase(sheet, {build::SchemaFile(QStringLiteral("parlo.sql"))}, &error))
             << qPrintable(error);
         ASSERT_TRUE(build::WriteWorksheetTemplates(folder, &error)) << qPrintable(error);
         QStringList topics;
@@ -44,11 +44,13 @@ protected:
     // interface sounds and the hand cursor.
     void Pictures() {
         QString error;
-        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error)) << qPrintable(error);
+        ASSERT_TRUE(build::WriteTableOfContentsPictures(inst->program(), &error))
+            << qPrintable(error);
         ASSERT_TRUE(build::WriteInterfaceSounds(inst->program(), &error)) << qPrintable(error);
         ASSERT_TRUE(build::WriteWorksheetPictures(inst->program(), &error)) << qPrintable(error);
         ASSERT_TRUE(build::WriteVideoPictures(inst->program(), &error)) << qPrintable(error);
-        ASSERT_TRUE(build::WriteHandCursor(inst->program() + QStringLiteral("/harrow.cur"), &error));
+        ASSERT_TRUE(
+            build::WriteHandCursor(inst->program() + QStringLiteral("/harrow.cur"), &error));
     }
 
     void Sheet(const QString& sql) { inst->Sql(sheet, sql); }
