@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "shell/video_forms.h"
 #include "vocabulary/vocabulary_forms.h"
+#include "worksheet/worksheet_forms.h"
 
 int main(int argc, char** argv) {
     // Qt 6.4's ffmpeg media backend crashes with an audio output and no sound device.
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     RegisterQuizForms();
     RegisterVideoForms();
     RegisterVocabularyForms();
+    RegisterWorksheetForms();
     const int ended = plat::RunGuarded([] { Main(); });
     if (ended >= 0) return ended;
     return app.exec();

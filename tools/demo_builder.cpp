@@ -5,6 +5,7 @@
 #include "demo_video_media.h"
 #include "demo_pages_media.h"
 #include "demo_voca_media.h"
+#include "demo_worksheet_media.h"
 #include "platform/settings.h"
 
 #include <QDir>
@@ -72,6 +73,8 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
     QString note;
     if (!WriteWordSounds(media + QStringLiteral("/ABCSound"), words, &note, error)) return false;
     if (!note.isEmpty() && o.notes) *o.notes << note;
+    if (!WriteWorksheetPictures(program, error)) return false;
+    if (!WriteWorksheetTemplates(authoring, error)) return false;
 
     // The demo learner's log-in, where the suite's log-in program would write it.
     const QString settings = o.root + QStringLiteral("/settings.ini");
