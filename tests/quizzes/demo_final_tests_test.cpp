@@ -30,6 +30,7 @@
 #define HAVE_MATCHING_QUIZ 1
 #endif
 
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -87,9 +88,12 @@ class DemoFinalTests : public quiztest::QuizTest {
 
     // Answers every item of the page on screen rightly.
     void AddDrivers() {
+        // The last answer hands the page over, and the page is freed while the click settles:
+        // ask a guard whether it is still there before reading it.
         const auto eachItem = [](QuizPage* page, const std::function<void()>& answer) {
+            const QPointer<QuizPage> live(page);
             for (int guard = 0;
-                 guard < 30 && !page->IsUnloaded() && page->quizActive == QLatin1String("YES");
+                 guard < 30 && live && !live->IsUnloaded() && live->quizActive == QLatin1String("YES");
                  ++guard)
                 answer();
         };
