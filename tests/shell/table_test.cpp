@@ -393,6 +393,32 @@ TEST_F(TableTest, AClickedRowStartsItsUnit) {
     EXPECT_EQ(m.Rec.CurGuide, QStringLiteral("Pick one"));
 }
 
+TEST_F(TableTest, ARowWhoseRecordTheListDoesNotHoldLeavesTheLearnerOnTheTable) {
+    StandInForm(QStringLiteral("frmQuiz"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
+    Units(1, 1, 3);
+    GrammarModule& m = Module();
+    m.Rec.CurTitle = QStringLiteral("before");
+    m.StageDone = {"YES", "YES", "YES", "YES"};
+    frmTable* t = Open();
+    ASSERT_NE(t, nullptr);
+    Seen().forms.clear();
+    // The list's last row is current after filling; a number it does not hold must not
+    // borrow that row's context.
+    t->lblAutoNo[0]->SetCaption(QStringLiteral("999"));
+    Click(t->lblTitle[0]);
+    EXPECT_EQ(Live(), t);
+    EXPECT_TRUE(Seen().forms.empty());
+    EXPECT_TRUE(Seen().ends.empty());
+    EXPECT_TRUE(Seen().boxes.empty());
+    EXPECT_EQ(m.Rec.CurTitle, QStringLiteral("before"));
+    EXPECT_EQ(m.StageDone, (std::array<QString, 4>{"YES", "YES", "YES", "YES"}));
+    // The table still starts the units it lists.
+    Click(t->lblTitle[1]);
+    EXPECT_EQ(harness::FormsShown(), QStringList{"frmQuiz"});
+    EXPECT_EQ(m.Rec.CurRecordNo, 2);
+}
+
 TEST_F(TableTest, MenuScreensOpenOverTheTableAndExitEndsTheProgram) {
     Units(1, 1, 25);
     frmTable* t = Open();
