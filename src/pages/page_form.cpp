@@ -53,6 +53,7 @@ const char* PageForm::PictureName(PageButton which) {
 plat::PictureBox* PageForm::AddButton(PageButton which, int leftTwips, int topTwips) {
     auto* box = new plat::PictureBox(this, plat::Tw(leftTwips, topTwips, 1095, 1080));
     box->SetHandCursor(true);
+    box->SetAutoSize(true);
     const PictureButton b{which, box, PictureName(which)};
     box->MouseMove = [this, b](const plat::MouseArgs&) { HighlightButton(b); };
     switch (which) {
@@ -106,17 +107,11 @@ QString PageForm::Picture(const PictureButton& b, int state) const {
            QStringLiteral(".jpg");
 }
 
-void PageForm::LoadButtonPicture(const PictureButton& b) {
-    const QString normal = Picture(b, 1);
-    b.box->resize(plat::LoadPicture(normal).size());
-    b.box->SetPicture(normal);
-}
-
 void PageForm::Load() {
     Module().ScoreColumn = settings_.scoreColumn;
 
     for (const PictureButton& b : buttons_)
-        LoadButtonPicture(b);
+        b.box->SetPicture(Picture(b, 1));
     const auto place = [](plat::PictureBox* box, const std::optional<QPoint>& at) {
         if (box && at) box->move(*at);
     };

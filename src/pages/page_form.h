@@ -74,8 +74,8 @@ class PageForm : public plat::Form {
     PageHover hover;
 
   protected:
-    // Lays out one picture button at its layout place (twips); it takes the size of its
-    // picture on load. Hover and the base's click (leaving, or the hooks below) are wired.
+    // Lays out one picture button at its layout place (twips); it takes the size of each
+    // picture it shows. Hover and the base's click (leaving, or the hooks below) are wired.
     // Next and Voca Quiz start hidden until the page has loaded, the check button until the
     // exercise has begun.
     plat::PictureBox* AddButton(PageButton which, int leftTwips, int topTwips);
@@ -106,7 +106,6 @@ class PageForm : public plat::Form {
     };
     static const char* PictureName(PageButton which);
     QString Picture(const PictureButton& b, int state) const;
-    void LoadButtonPicture(const PictureButton& b);
     void TimerGoTick();
     void HighlightButton(const PictureButton& b);
     void ResetButtons();

@@ -151,9 +151,24 @@ PictureBox::PictureBox(QWidget* parent, const Rect& r) : QWidget(parent) {
 }
 
 void PictureBox::SetPicture(const QString& path) {
-    pixmap_ = LoadPicture(path);
+    Show(LoadPicture(path));
     pictureName_ = path;
+}
+
+void PictureBox::SetKeptPicture(const QPixmap& picture) {
+    Show(picture);
+    pictureName_.clear();
+}
+
+void PictureBox::Show(const QPixmap& picture) {
+    pixmap_ = picture;
+    if (autoSize_ && !pixmap_.isNull()) resize(pixmap_.deviceIndependentSize().toSize());
     update();
+}
+
+void PictureBox::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !pixmap_.isNull()) resize(pixmap_.deviceIndependentSize().toSize());
 }
 
 void PictureBox::ClearPicture() {

@@ -89,9 +89,15 @@ class PictureBox : public QWidget, public PointerEvents {
 public:
     PictureBox(QWidget* parent, const Rect& r);
     void SetPicture(const QString& path); // fatal when missing
+    // A picture kept with the form (drawn by it) rather than read from a file.
+    void SetKeptPicture(const QPixmap& picture);
     void ClearPicture();
     const QString& PictureName() const { return pictureName_; }
+    bool HasPicture() const { return !pixmap_.isNull(); }
     void SetStretch(bool s) { stretch_ = s; update(); }
+    // A picture button takes the size of each picture it shows, so that the whole picture
+    // shows and the area that reacts to the pointer is the picture's.
+    void SetAutoSize(bool on);
     void SetHandCursor(bool on);
 
 protected:
@@ -102,9 +108,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { HandleDouble(); }
 
 private:
+    void Show(const QPixmap& picture);
+
     QPixmap pixmap_;
     QString pictureName_;
     bool stretch_ = false;
+    bool autoSize_ = false;
 };
 
 enum class Align { Left, Center, Right };

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <sqlite3.h>
@@ -186,6 +187,13 @@ void Installation::WriteFile(const QString& hostPath, const QByteArray& bytes) {
     QFile f(hostPath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+void Installation::WritePicture(const QString& hostPath, QSize size) {
+    QDir().mkpath(QFileInfo(hostPath).absolutePath());
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(QColor(90, 120, 160));
+    ASSERT_TRUE(img.save(hostPath, "JPG"));
 }
 
 void Installation::PutMarker(QChar d, bool empty) {

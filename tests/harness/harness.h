@@ -106,6 +106,8 @@ public:
                   const QString& name = QString());
     // A file with the given bytes at a host path under the root (folders made).
     void WriteFile(const QString& hostPath, const QByteArray& bytes);
+    // A plain JPEG picture of the given size at a host path (folders made).
+    void WritePicture(const QString& hostPath, QSize size);
     void PutMarker(QChar drive, bool empty = false);
 
     // Runs SQL on a database file (host path).

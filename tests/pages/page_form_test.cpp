@@ -174,6 +174,10 @@ TEST_F(PageFormTest, PrepareAndLoadSetThePageUpOnce) {
 }
 
 TEST_F(PageFormTest, OneButtonLitAtATimeAndTheSoundOncePerEntry) {
+    // Next's lit picture is larger: the button takes the size of each picture it shows.
+    const QSize normal(74, 70), lit(80, 76);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/next1.jpg"), normal);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/next2.jpg"), lit);
     TestPage* page = Show();
     ASSERT_NE(page, nullptr);
     enum Target { Form, Next, Pre, Title };
@@ -212,6 +216,7 @@ TEST_F(PageFormTest, OneButtonLitAtATimeAndTheSoundOncePerEntry) {
             break;
         }
         EXPECT_EQ(Lit(page->picNext), s.nextLit);
+        EXPECT_EQ(page->picNext->size(), s.nextLit ? lit : normal);
         EXPECT_EQ(Lit(page->picPre), s.preLit);
         EXPECT_EQ(HoverSounds(), s.sounds);
         EXPECT_EQ(page->hover.formResetArmed, s.formResetArmed);

@@ -7,6 +7,7 @@
 #include "shell/routing.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
@@ -242,8 +243,12 @@ TEST_F(TableTest, UnitRowsShowTheLearnersDateScoreAndBadge) {
     Score(2, 1, QStringLiteral("0"), QStringLiteral("2026-02-14"));
     Score(3, 1, QStringLiteral("100"), QStringLiteral("2026-02-15"));
     Score(14, 1, QStringLiteral("75"), QStringLiteral("2026-02-16"));
+    // The badge is the form's own: no picture file is needed for it.
+    QFile::remove(inst->program() + QStringLiteral("/interface/badge100.jpg"));
     frmTable* t = Open();
     ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(Seen().ends.empty());
+    EXPECT_TRUE(t->picScore[2]->HasPicture());
     const QLocale loc = QLocale::system();
     struct Row {
         QString number, title, lesson, date, score;
@@ -330,6 +335,37 @@ TEST_F(TableTest, OneThingIsLitUntilThePointerCrossesTheBareForm) {
         EXPECT_EQ(Seen().sounds.size(), 1u);
         MoveOver(t);
         EXPECT_TRUE(b.box->PictureName().endsWith(QLatin1String(b.name) + QStringLiteral("1.jpg")));
+    }
+}
+
+TEST_F(TableTest, EachButtonTakesTheSizeOfThePictureItShows) {
+    struct Button {
+        plat::PictureBox* frmTable::*box;
+        const char* name;
+    } buttons[] = {{&frmTable::picVideo, "video"},
+                   {&frmTable::picRepeat, "worksheet"},
+                   {&frmTable::picExit, "exit"},
+                   {&frmTable::picUp, "up"},
+                   {&frmTable::picDown, "down"}};
+    // Pictures larger than the layout places, the lit one larger still.
+    const QSize normal(140, 44), lit(152, 50);
+    for (const Button& b : buttons) {
+        const QString stem = inst->program() + QStringLiteral("/button/") + QLatin1String(b.name);
+        inst->WritePicture(stem + QStringLiteral("1.jpg"), normal);
+        inst->WritePicture(stem + QStringLiteral("2.jpg"), lit);
+    }
+    Units(1, 1, 45);
+    frmTable* t = Open();
+    ASSERT_NE(t, nullptr);
+    Click(t->picDown); // picUp shows from page 2 on
+    for (const Button& b : buttons) {
+        plat::PictureBox* box = t->*b.box;
+        EXPECT_EQ(box->size(), normal) << b.name;
+        MoveOver(t);
+        MoveOver(box);
+        EXPECT_EQ(box->size(), lit) << b.name;
+        MoveOver(t);
+        EXPECT_EQ(box->size(), normal) << b.name;
     }
 }
 
