@@ -119,6 +119,15 @@ void MoveOver(QWidget* w) {
     QApplication::sendEvent(w, &e);
 }
 
+void MoveAt(QWidget* form, QPoint at) {
+    QWidget* w = form->childAt(at);
+    if (!w) w = form;
+    const QPointF local = w->mapFrom(form, at);
+    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 QStringList FormsShown() {
     QStringList names;
     for (const ShownForm& f : Seen().forms) names << f.name;

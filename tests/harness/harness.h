@@ -67,6 +67,8 @@ QStringList FormsShown();
 // over a control.
 void Click(QWidget* w, int settleMs = 5);
 void MoveOver(QWidget* w);
+// The pointer moved to a point of a form (pixels): the move reaches whatever shows there.
+void MoveAt(QWidget* form, QPoint at);
 
 // Hands over to a new form of type F, lets it load, and returns it active (nullptr when it
 // did not stay up).
