@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QScreen>
 
 #include <deque>
@@ -380,22 +381,61 @@ void Line::paintEvent(QPaintEvent*) {
     p.drawLine(a_, b_);
 }
 
-// ---- Timer
+// ---- Timer and the hold of handlers
+
+namespace {
+int g_holds = 0;
+std::vector<QPointer<Timer>> g_heldTimers;
+void ResumeHandOvers();
+} // namespace
+
+bool HandlersHeld() { return g_holds > 0; }
+
+HandlerHold::HandlerHold() { ++g_holds; }
+
+HandlerHold::~HandlerHold() {
+    if (--g_holds > 0) return;
+    // The holding handler is still running: what fell due waits until it has returned.
+    if (!g_heldTimers.empty())
+        QTimer::singleShot(0, qApp, [] {
+            auto due = std::move(g_heldTimers);
+            g_heldTimers.clear();
+            for (const QPointer<Timer>& t : due)
+                if (t) t->RunHeldTick();
+        });
+    ResumeHandOvers();
+}
 
 Timer::Timer(QObject* parent, int intervalMs, bool enabled) : QObject(parent) {
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Tick) Invoke(Tick);
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { TimedOut(); });
     SetEnabled(enabled);
 }
 void Timer::SetInterval(int ms) {
     timer_.setInterval(ms);
-    if (ms == 0) timer_.stop();
+    if (ms == 0) SetEnabled(false);
 }
 void Timer::SetEnabled(bool on) {
-    if (on && timer_.interval() > 0) timer_.start();
+    enabled_ = on && timer_.interval() > 0;
+    dueWhileHeld_ = false;
+    if (enabled_) timer_.start();
     else timer_.stop();
+}
+void Timer::TimedOut() {
+    if (HandlersHeld()) {
+        // One tick is owed, however long the hold lasts.
+        timer_.stop();
+        if (!dueWhileHeld_) g_heldTimers.emplace_back(this);
+        dueWhileHeld_ = true;
+        return;
+    }
+    if (Tick) Invoke(Tick);
+}
+void Timer::RunHeldTick() {
+    if (!dueWhileHeld_ || !enabled_) return;
+    dueWhileHeld_ = false;
+    timer_.start();
+    TimedOut();
 }
 
 // ---- Forms and their shows
@@ -543,7 +583,8 @@ void HandOver(std::function<Form*()> make) {
 
 void RunPendingHandOvers() {
     g_handOverPosted = false;
-    if (g_handOvers.empty() || ProgramEnding()) return;
+    // Held: the end of the hold posts them again.
+    if (g_handOvers.empty() || ProgramEnding() || HandlersHeld()) return;
     // One at a time, back to the event loop in between, so that the forms already unloaded
     // are freed before the next one is made.
     auto make = std::move(g_handOvers.front());
@@ -558,6 +599,14 @@ void RunPendingHandOvers() {
 }
 
 bool HandOverPending() { return !g_handOvers.empty(); }
+
+namespace {
+void ResumeHandOvers() {
+    if (g_handOvers.empty() || g_handOverPosted) return;
+    g_handOverPosted = true;
+    QTimer::singleShot(0, qApp, [] { RunPendingHandOvers(); });
+}
+} // namespace
 
 void UnloadAllForms() {
     g_handOvers.clear();

@@ -244,7 +244,8 @@ private:
     int width_;
 };
 
-// A timer with one tick handler; it ticks only while the event loop is idle.
+// A timer with one tick handler; it ticks only while the event loop is idle and no handler is
+// held (HandlerHold).
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -252,12 +253,31 @@ public:
     void SetInterval(int ms);
     int Interval() const { return timer_.interval(); }
     void SetEnabled(bool on);
-    bool Enabled() const { return timer_.isActive(); }
+    bool Enabled() const { return enabled_; }
     Handler Tick;
 
 private:
+    void TimedOut();
+    void RunHeldTick();
+    friend class HandlerHold;
+
     QTimer timer_;
+    bool enabled_ = false;
+    bool dueWhileHeld_ = false;
 };
+
+// While one lives, no handler of the program runs from the event loop: timers do not tick
+// and deferred hand-overs wait, as a sound the program waits for holds the handler that plays
+// it and every window. A timer that fell due meanwhile ticks once after the hold, and the
+// hand-overs follow, each after the holding handler has returned.
+class HandlerHold {
+public:
+    HandlerHold();
+    ~HandlerHold();
+    HandlerHold(const HandlerHold&) = delete;
+    HandlerHold& operator=(const HandlerHold&) = delete;
+};
+bool HandlersHeld();
 
 enum class FormStyle { Borderless, TitleBar, Backdrop };
 
