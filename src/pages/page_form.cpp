@@ -133,6 +133,8 @@ void PageForm::Load() {
     lblTopic->adjustSize();
 
     SetBackgroundPicture(InterfaceFolder() + settings_.background + QStringLiteral(".jpg"));
+    // Until the loader has run the page has no data: a click would reach handlers that read it.
+    LoadStepPending();
     TimerGo->SetEnabled(true);
 }
 
@@ -147,6 +149,7 @@ void PageForm::TimerGoTick() {
             picPre->setVisible(c.CurHasWords == QLatin1String("YES"));
     }
     TimerGo->SetEnabled(false);
+    LoadStepDone();
 }
 
 void PageForm::HighlightButton(const PictureButton& b) {

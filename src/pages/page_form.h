@@ -86,7 +86,7 @@ class PageForm : public plat::Form {
     // What a page kind or form adds; each may stay empty.
     std::function<void()> StartState;      // its own state to its start value, on each load
     std::function<void()> Placing;         // after the buttons are placed (PreparePage step 2)
-    std::function<void()> Loader;          // the first tick of TimerGo
+    std::function<void()> Loader;          // the first tick of TimerGo; input waits for it
     std::function<void()> CloseRecordsets; // its record sets, before the connection closes
     std::function<void()> OnBegin;         // click on picBegin
     std::function<void()> OnQuiz;          // click on picQuiz

@@ -167,6 +167,7 @@ public:
 
 private:
     std::unique_ptr<detail::RecordsetData> d_;
+    bool opened_ = false; // once opened, a set with no data has been closed
     friend class Database;
     friend void CopyLeadingColumns(const Recordset& source, Recordset& target, int n);
 };

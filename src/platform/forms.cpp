@@ -471,18 +471,56 @@ void Present(Form* form, bool modal) {
     if (g_observer) g_observer->Shown(*form, modal);
 }
 
-// Runs the form's load step; false when the load unloaded it or ended the program.
-bool LoadForm(Form* form) {
-    Invoke([form] { form->Load(); });
-    if (ProgramEnding() && !form->IsUnloaded()) form->Unload();
-    return !form->IsUnloaded();
+// Input reaches a form only while it takes it (see Form); everything else is dropped here, before
+// any control or handler sees it.
+class InputGate final : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            break;
+        default:
+            return false;
+        }
+        if (!target->isWidgetType()) return false;
+        const auto* form = qobject_cast<const Form*>(static_cast<QWidget*>(target)->window());
+        if (!form || form->TakesInput()) return false;
+        e->accept(); // taken here: it goes to no parent either
+        return true;
+    }
+};
+
+void InstallInputGate() {
+    static InputGate* gate = nullptr;
+    if (gate || !qApp) return;
+    gate = new InputGate();
+    qApp->installEventFilter(gate);
 }
 
 } // namespace
 
+bool detail::LoadForm(Form* form) {
+    Invoke([form] { form->Load(); });
+    if (ProgramEnding() && !form->IsUnloaded()) form->Unload();
+    form->loaded_ = true;
+    return !form->IsUnloaded();
+}
+
 Form::Form(const QString& name, int widthTwips, int heightTwips, FormStyle style)
     : QWidget(nullptr), name_(name) {
     (void)g_hooked;
+    InstallInputGate();
     ++g_live;
     switch (style) {
     case FormStyle::Borderless:
@@ -531,6 +569,9 @@ void Form::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     --g_live;
+    // A tick already due must not run a handler of a form that has gone.
+    for (Timer* t : findChildren<Timer*>())
+        t->SetEnabled(false);
     Invoke([this] { Unloading(); });
     hide();
     if (g_observer) g_observer->Unloaded(*this);
@@ -553,12 +594,12 @@ void Form::closeEvent(QCloseEvent* e) {
 void SetFormObserver(FormObserver* observer) { g_observer = observer; }
 
 void ShowModeless(Form* form) {
-    if (!LoadForm(form)) return;
+    if (!detail::LoadForm(form)) return;
     Present(form, false);
 }
 
 void ShowModal(Form* form) {
-    if (!LoadForm(form)) {
+    if (!detail::LoadForm(form)) {
         if (ProgramEnding()) throw ProgramEnd{1};
         return;
     }
@@ -595,7 +636,7 @@ void RunPendingHandOvers() {
     }
     Form* form = nullptr;
     Invoke([&] { form = make(); });
-    if (form && LoadForm(form)) Present(form, true);
+    if (form && detail::LoadForm(form)) Present(form, true);
 }
 
 bool HandOverPending() { return !g_handOvers.empty(); }

@@ -281,9 +281,22 @@ bool HandlersHeld();
 
 enum class FormStyle { Borderless, TitleBar, Backdrop };
 
+class Form;
+namespace detail {
+// Runs a form's load step; false when the load unloaded it or ended the program.
+bool LoadForm(Form* form);
+} // namespace detail
+
 // A form of the program. The constructor lays it out; Load() is its load step, run by the
 // show functions before it appears. A form shown again is a new instance: it starts from its
-// layout. Unload() hides it, ends its show and frees it once its handler has returned.
+// layout. Unload() hides it, ends its show, stops its timers and frees it once its handler has
+// returned.
+//
+// Input (pointer moves, clicks, keys, the wheel) reaches a form and its controls only from
+// the end of its load step until it starts to unload; before and after, it is dropped, so no
+// handler runs on data that is not there yet or has already been closed. A form that loads its
+// data after it is shown (from a one-shot timer) calls LoadStepPending() in Load() and
+// LoadStepDone() once its data is in.
 class Form : public QWidget, public PointerEvents {
     Q_OBJECT
 public:
@@ -301,6 +314,10 @@ public:
     void Unload();
     bool IsUnloaded() const { return unloaded_; }
 
+    void LoadStepPending() { loadPending_ = true; }
+    void LoadStepDone() { loadPending_ = false; }
+    bool TakesInput() const { return loaded_ && !loadPending_ && !unloaded_; }
+
     // Forms not yet unloaded.
     static int LiveCount();
 
@@ -317,8 +334,12 @@ signals:
     void unloaded();
 
 private:
+    friend bool detail::LoadForm(Form* form);
+
     QString name_;
     QPixmap background_;
+    bool loaded_ = false;
+    bool loadPending_ = false;
     bool unloaded_ = false;
 };
 

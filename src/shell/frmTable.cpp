@@ -218,6 +218,8 @@ void frmTable::Load() {
     const QPixmap badge = ScoreBadgePicture();
     for (plat::PictureBox* box : picScore)
         box->SetKeptPicture(badge);
+    // The topic and unit lists open in LoadTable: no click may reach them before.
+    LoadStepPending();
     TimerGo->SetEnabled(true);
 }
 
@@ -270,6 +272,7 @@ void frmTable::LoadTable() {
     ShowTopicTitle();
     FillUnitList();
     TimerGo->SetEnabled(false);
+    LoadStepDone();
 }
 
 void frmTable::ShowTopicTitle() {

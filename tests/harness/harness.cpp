@@ -128,6 +128,16 @@ void MoveAt(QWidget* form, QPoint at) {
     QApplication::sendEvent(w, &e);
 }
 
+void HandOverNow() { plat::RunPendingHandOvers(); }
+
+void ClickNow(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)); }
+
+void DoubleClickNow(QWidget* w) {
+    ClickNow(w);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+}
+
 QStringList FormsShown() {
     QStringList names;
     for (const ShownForm& f : Seen().forms) names << f.name;

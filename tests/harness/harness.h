@@ -63,6 +63,15 @@ void Pump(int ms = 0);
 // The names of the forms shown, in order.
 QStringList FormsShown();
 
+// Runs the deferred hand-overs at once, as the event loop's next turn would, before any timer
+// ticks: the form shown has run its load step but not the loader of its timer.
+void HandOverNow();
+// A click, or a double click as the window system delivers one (press, release, double click,
+// release), handled at once without letting the event loop run: input that reaches a form
+// ahead of everything queued behind it.
+void ClickNow(QWidget* w);
+void DoubleClickNow(QWidget* w);
+
 // What a learner does: a click (then the event loop runs for `settleMs`), the pointer moved
 // over a control.
 void Click(QWidget* w, int settleMs = 5);

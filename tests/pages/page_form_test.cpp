@@ -223,6 +223,34 @@ TEST_F(PageFormTest, OneButtonLitAtATimeAndTheSoundOncePerEntry) {
     }
 }
 
+TEST_F(PageFormTest, NextBeforeTheNextPageHasLoadedIsDropped) {
+    // Record 2's page is a page of the same kind: page hands over to page.
+    StandInForm(QStringLiteral("frmQuiz8"), [] { return static_cast<plat::Form*>(new TestPage()); });
+    TestPage* first = Show();
+    ASSERT_NE(first, nullptr);
+    harness::ClickNow(first->picNext);
+    harness::HandOverNow();
+    TestPage* second = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TestPage*>(w); p && !p->IsUnloaded()) second = p;
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(TestPage::loads, 1); // shown, its loader not yet run
+    Seen().boxes.clear();
+
+    harness::ClickNow(second->picNext);
+    EXPECT_TRUE(Seen().boxes.empty());
+    EXPECT_FALSE(second->IsUnloaded());
+    harness::Pump(20);
+    EXPECT_EQ(TestPage::loads, 2);
+    EXPECT_TRUE(second->DataOpen());
+    EXPECT_TRUE(Seen().ends.empty());
+    // Loaded, the page takes the click: Next asks its question.
+    Seen().answers = {plat::MsgAnswer::No};
+    harness::ClickNow(second->picNext);
+    ASSERT_EQ(Seen().boxes.size(), 1u);
+    EXPECT_EQ(Seen().boxes[0].text, QStringLiteral("다음 레슨을 학습하시겠습니까?"));
+}
+
 TEST_F(PageFormTest, NextThenNoLeavesForTheTableOfContents) {
     TestPage* page = Show();
     ASSERT_NE(page, nullptr);

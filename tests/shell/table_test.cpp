@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using harness::Click;
 using harness::MoveOver;
 using harness::Seen;
@@ -453,6 +455,48 @@ TEST_F(TableTest, ARowWhoseRecordTheListDoesNotHoldLeavesTheLearnerOnTheTable) {
     Click(t->lblTitle[1]);
     EXPECT_EQ(harness::FormsShown(), QStringList{"frmQuiz"});
     EXPECT_EQ(m.Rec.CurRecordNo, 2);
+}
+
+TEST_F(TableTest, InputBeforeTheListsHaveLoadedIsDropped) {
+    // The table of contents is up right after a page hands over to it, but its lists load on
+    // the first tick of its timer; a click that comes first must not reach them.
+    StandInForm(QStringLiteral("frmQuiz"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
+    Units(1, 1, 3);
+    Units(3, 10, 2);
+    GrammarModule& m = Module();
+    struct Case {
+        const char* what;
+        std::function<void(frmTable&)> input;
+        std::function<bool()> tookEffect; // once the table has loaded
+    } cases[] = {
+        {"a double click on a topic label",
+         [](frmTable& t) { harness::DoubleClickNow(t.lblTopic[2]); },
+         [&] { return m.Rec.CurTopicNo == 3; }},
+        {"a click on a unit row", [](frmTable& t) { harness::ClickNow(t.lblTitle[0]); },
+         [] { return harness::FormsShown() == QStringList{"frmTable", "frmQuiz"}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seen().forms.clear();
+        plat::HandOverTo<frmTable>();
+        harness::HandOverNow();
+        frmTable* t = Live();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->TimerGo->Enabled());
+        c.input(*t);
+        harness::Pump(20);
+        EXPECT_TRUE(Seen().ends.empty());
+        EXPECT_TRUE(Seen().boxes.empty());
+        ASSERT_EQ(Live(), t);
+        EXPECT_EQ(m.Rec.CurTopicNo, 1);
+        EXPECT_EQ(t->lblTopic2->Caption(), QStringLiteral("토픽 1"));
+        // Loaded, the table takes the same input.
+        c.input(*t);
+        harness::Pump(5);
+        EXPECT_TRUE(c.tookEffect());
+        plat::UnloadAllForms();
+    }
 }
 
 TEST_F(TableTest, MenuScreensOpenOverTheTableAndExitEndsTheProgram) {
