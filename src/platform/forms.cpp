@@ -508,14 +508,14 @@ void InstallInputGate() {
     qApp->installEventFilter(gate);
 }
 
-} // namespace
-
-bool detail::LoadForm(Form* form) {
+// Runs the form's load step; false when the load unloaded it or ended the program.
+bool LoadForm(Form* form) {
     Invoke([form] { form->Load(); });
     if (ProgramEnding() && !form->IsUnloaded()) form->Unload();
-    form->loaded_ = true;
     return !form->IsUnloaded();
 }
+
+} // namespace
 
 Form::Form(const QString& name, int widthTwips, int heightTwips, FormStyle style)
     : QWidget(nullptr), name_(name) {
@@ -594,12 +594,12 @@ void Form::closeEvent(QCloseEvent* e) {
 void SetFormObserver(FormObserver* observer) { g_observer = observer; }
 
 void ShowModeless(Form* form) {
-    if (!detail::LoadForm(form)) return;
+    if (!LoadForm(form)) return;
     Present(form, false);
 }
 
 void ShowModal(Form* form) {
-    if (!detail::LoadForm(form)) {
+    if (!LoadForm(form)) {
         if (ProgramEnding()) throw ProgramEnd{1};
         return;
     }
@@ -636,7 +636,7 @@ void RunPendingHandOvers() {
     }
     Form* form = nullptr;
     Invoke([&] { form = make(); });
-    if (form && detail::LoadForm(form)) Present(form, true);
+    if (form && LoadForm(form)) Present(form, true);
 }
 
 bool HandOverPending() { return !g_handOvers.empty(); }

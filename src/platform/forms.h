@@ -281,11 +281,6 @@ bool HandlersHeld();
 
 enum class FormStyle { Borderless, TitleBar, Backdrop };
 
-class Form;
-namespace detail {
-// Runs a form's load step; false when the load unloaded it or ended the program.
-bool LoadForm(Form* form);
-} // namespace detail
 
 // A form of the program. The constructor lays it out; Load() is its load step, run by the
 // show functions before it appears. A form shown again is a new instance: it starts from its
@@ -294,9 +289,9 @@ bool LoadForm(Form* form);
 //
 // Input (pointer moves, clicks, keys, the wheel) reaches a form and its controls only from
 // the end of its load step until it starts to unload; before and after, it is dropped, so no
-// handler runs on data that is not there yet or has already been closed. A form that loads its
-// data after it is shown (from a one-shot timer) calls LoadStepPending() in Load() and
-// LoadStepDone() once its data is in.
+// handler runs on data that is not there yet or has already been closed. A form is shown only
+// once Load() has run; one that loads its data after it is shown (from a one-shot timer) calls
+// LoadStepPending() in Load() and LoadStepDone() once its data is in.
 class Form : public QWidget, public PointerEvents {
     Q_OBJECT
 public:
@@ -316,7 +311,7 @@ public:
 
     void LoadStepPending() { loadPending_ = true; }
     void LoadStepDone() { loadPending_ = false; }
-    bool TakesInput() const { return loaded_ && !loadPending_ && !unloaded_; }
+    bool TakesInput() const { return !loadPending_ && !unloaded_; }
 
     // Forms not yet unloaded.
     static int LiveCount();
@@ -334,11 +329,8 @@ signals:
     void unloaded();
 
 private:
-    friend bool detail::LoadForm(Form* form);
-
     QString name_;
     QPixmap background_;
-    bool loaded_ = false;
     bool loadPending_ = false;
     bool unloaded_ = false;
 };
