@@ -281,7 +281,6 @@ bool HandlersHeld();
 
 enum class FormStyle { Borderless, TitleBar, Backdrop };
 
-
 // A form of the program. The constructor lays it out; Load() is its load step, run by the
 // show functions before it appears. A form shown again is a new instance: it starts from its
 // layout. Unload() hides it, ends its show, stops its timers and frees it once its handler has
