@@ -1,6 +1,8 @@
 // A click on a unit row of the table of contents until the record's first form is shown and
 // loaded (the context, the refill of its working tables from a full-size course, the hand-over),
-// against handing over to an empty form alone. Goal: at most three times the empty form.
+// against the least that work can cost: the same refills as raw SQL (INSERT ... SELECT, each
+// table in a transaction of its own, the files opened afresh) plus the hand-over of an empty
+// form. Goal: the click costs at most one and a half times that.
 #include "bench_main.h"
 
 #include "demo_builder.h"
@@ -13,9 +15,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -40,6 +46,9 @@ void WaitUntilLoaded() {
 // record (about 13,000 content rows).
 std::unique_ptr<harness::Installation> MakeCourse() {
     harness::ResetRun();
+    // In memory where the system offers it, so that the disk's flushes (the same for both) do
+    // not drown the difference being measured.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) qputenv("TMPDIR", "/dev/shm");
     auto inst = std::make_unique<harness::Installation>();
     inst->MakeStandard();
     QString error;
@@ -83,20 +92,35 @@ void SetUpRun(const harness::Installation& inst) {
     StandInForm(QStringLiteral("frmVoca2"), MakeEmpty);
 }
 
+// The table of contents loaded and drawn, so that none of its own work is timed.
 frmTable* OpenTable() {
     plat::HandOverTo<frmTable>();
     for (;;) {
         QCoreApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* t = qobject_cast<frmTable*>(w);
-                t && !t->IsUnloaded() && !t->TimerGo->Enabled() && t->unitCount > 0)
+                t && !t->IsUnloaded() && !t->TimerGo->Enabled() && t->unitCount > 0) {
+                t->repaint();
+                QCoreApplication::processEvents();
                 return t;
+            }
     }
 }
 
 harness::Installation& Course() {
     static std::unique_ptr<harness::Installation> inst = MakeCourse();
     return *inst;
+}
+
+// Both ways leave record 1's rows in the working tables.
+bool HoldsRecord1(const harness::Installation& inst) {
+    plat::Database db = plat::Database::Open(inst.program() + QStringLiteral("/parlo.mdb"));
+    const bool ok =
+        db.OpenRecordset(QStringLiteral("Select * from quiz_data_new3")).RecordCount() == 20 &&
+        db.OpenRecordset(QStringLiteral("Select * from gram_tip")).RecordCount() == 5 &&
+        db.OpenRecordset(QStringLiteral("Select * from basic_data")).RecordCount() == 30;
+    db.Close();
+    return ok;
 }
 
 void BM_ClickOnAUnitRow(benchmark::State& state) {
@@ -114,13 +138,58 @@ void BM_ClickOnAUnitRow(benchmark::State& state) {
         plat::UnloadAllForms();
         state.ResumeTiming();
     }
+    if (!HoldsRecord1(Course())) state.SkipWithError("record 1's rows were not loaded");
     ClearStandInForms();
     harness::ResetRun();
 }
 
-void BM_HandOverToAnEmptyForm(benchmark::State& state) {
+void Run(sqlite3* db, const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK)
+        qFatal("%s\n%s", err, sql.c_str());
+}
+
+sqlite3* OpenFile(const std::string& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        qFatal("cannot open %s", file.c_str());
+    // The program's refills keep a write-ahead log in these files; so does this.
+    Run(db, "PRAGMA journal_mode=WAL");
+    return db;
+}
+
+// Record 1's words and working tables, refilled by SQLite alone.
+void RawRefills(const harness::Installation& inst) {
+    const std::string lesson = (inst.program() + QStringLiteral("/parlo.mdb")).toStdString(),
+                      content = (inst.program() + QStringLiteral("/Parlo_Data.mdb")).toStdString(),
+                      words = (inst.program() + QStringLiteral("/testword_im.mdb")).toStdString();
+    const std::string ofRecord = " WHERE recordno=1 ORDER BY autono; COMMIT;";
+    sqlite3* w = OpenFile(words);
+    Run(w, "ATTACH '" + lesson + "' AS l");
+    Run(w, "BEGIN IMMEDIATE; DELETE FROM main.word_book; INSERT INTO main.word_book (word, Page, "
+           "korean, recordno, scode, orderno) SELECT word, recordno, korean, recordno, scode, 0 "
+           "FROM l.newword WHERE recordno=1; COMMIT;");
+    sqlite3_close_v2(w);
+    sqlite3* l = OpenFile(lesson);
+    Run(l, "ATTACH '" + content + "' AS c");
+    Run(l, "BEGIN IMMEDIATE; DELETE FROM main.quiz_data_new3; INSERT INTO main.quiz_data_new3 "
+           "SELECT topicno, recordno, orderno, orderno2, q1, q2, q3, q4, q5, q6, q7, a1, a2, "
+           "correct, qtype, qnote, qlevel FROM c.parlo1_quiz_data" +
+               ofRecord);
+    Run(l, "BEGIN IMMEDIATE; DELETE FROM main.gram_tip; INSERT INTO main.gram_tip SELECT "
+           "topicno, recordno, tips FROM c.parlo1_gram_tip" +
+               ofRecord);
+    Run(l, "BEGIN IMMEDIATE; DELETE FROM main.basic_data; INSERT INTO main.basic_data SELECT "
+           "topicno, recordno, orderno, word1, word2, word3, word4, note FROM "
+           "c.parlo1_Basic_Data" +
+               ofRecord);
+    sqlite3_close_v2(l);
+}
+
+void BM_RawRefillsAndEmptyHandOver(benchmark::State& state) {
     SetUpRun(Course());
     for (auto _ : state) {
+        RawRefills(Course());
         g_loaded = false;
         plat::HandOver(MakeEmpty);
         WaitUntilLoaded();
@@ -128,14 +197,15 @@ void BM_HandOverToAnEmptyForm(benchmark::State& state) {
         plat::UnloadAllForms();
         state.ResumeTiming();
     }
+    if (!HoldsRecord1(Course())) state.SkipWithError("record 1's rows were not loaded");
     ClearStandInForms();
     harness::ResetRun();
 }
 
 BENCHMARK(BM_ClickOnAUnitRow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_HandOverToAnEmptyForm)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RawRefillsAndEmptyHandOver)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 const bool registered =
-    (bench::ReportRatio("BM_ClickOnAUnitRow", "BM_HandOverToAnEmptyForm", 3.0), true);
+    (bench::ReportRatio("BM_ClickOnAUnitRow", "BM_RawRefillsAndEmptyHandOver", 1.5), true);
 
 } // namespace

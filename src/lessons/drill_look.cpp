@@ -33,11 +33,15 @@ plat::Label* Heading(QWidget* parent, int left, int top, const QString& text) {
     return l;
 }
 
-plat::Label* Instruction(QWidget* parent, int left, int top, const QString& text) {
-    auto* l = PlainLabel(parent, plat::Tw(left, top, 1000, 200), text);
+plat::Label* Instruction(QWidget* parent, int left, int top, const QString& text,
+                         int widthTwips) {
+    auto* l = PlainLabel(parent, plat::Tw(left, top, widthTwips > 0 ? widthTwips : 1000,
+                                          widthTwips > 0 ? 255 : 200),
+                         text);
     plat::SetFont(l, kTahoma, 8.25);
     l->SetTransparent(true);
-    l->SetAutoSize(true);
+    if (widthTwips > 0) l->setWordWrap(false);
+    else l->SetAutoSize(true);
     return l;
 }
 

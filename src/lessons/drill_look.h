@@ -14,8 +14,10 @@ namespace drilllook {
 plat::MemoBox* Story(QWidget* parent, const plat::Rect& r, bool scrollBar);
 // The heading, RGB(192,64,0) "맑은 고딕" 12 pt bold, sized to its text.
 plat::Label* Heading(QWidget* parent, int left, int top, const QString& text);
-// The instruction line, "Tahoma" 8.25 pt, sized to its text.
-plat::Label* Instruction(QWidget* parent, int left, int top, const QString& text);
+// The instruction line, "Tahoma" 8.25 pt: sized to its text, or, given a width, that wide and
+// 255 high (all of that area is the label's, so a pointer move over it never reaches the form).
+plat::Label* Instruction(QWidget* parent, int left, int top, const QString& text,
+                         int widthTwips = 0);
 // A rule line, 255 twips high, on RGB(255,255,192).
 plat::Label* RuleLine(QWidget* parent, int left, int top, int width);
 // A base word, 300 high (1200 wide unless given), white, "Tahoma" 9.75 pt bold, centred.

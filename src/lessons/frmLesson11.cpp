@@ -27,7 +27,8 @@ frmLesson11::frmLesson11() : LessonDrillPage(QStringLiteral("frmLesson11"), Page
         this, 720, 4800,
         QStringLiteral(
             "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
-            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"),
+        12975);
 
     for (int r = 0; r < 6; ++r)
         lblTopic3.push_back(drilllook::RuleLine(this, 720, 5160 + 840 * r, 10650));

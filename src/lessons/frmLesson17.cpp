@@ -26,12 +26,13 @@ PageSettings frmLesson17::Page() {
 frmLesson17::frmLesson17() : LessonDrillPage(QStringLiteral("frmLesson17"), Page(), Drill()) {
     txtStory = drilllook::Story(this, plat::Tw(840, 1080, 13215, 1935), true);
     lblTopic2 = drilllook::Heading(this, 720, 3120, QStringLiteral("◈ 전치사"));
-    Label1 = drilllook::Instruction(this, 720, 3600,
-                                    QStringLiteral("<Begin>를 클릭합니다.   빈칸에 답을 입력하거나 "));
+    Label1 = drilllook::Instruction(
+        this, 720, 3600, QStringLiteral("<Begin>를 클릭합니다.   빈칸에 답을 입력하거나 "), 8775);
     Label2 = drilllook::Instruction(
         this, 720, 3960,
         QStringLiteral("빈칸을 클릭한 후 Answer List에서 답을 선택할 수 있습니다.  모든 답을 "
-                       "선택한 후 <Answer>를 클릭합니다 "));
+                       "선택한 후 <Answer>를 클릭합니다 "),
+        8535);
     lblTitle = drilllook::Heading(this, 9480, 3600, QStringLiteral("Answer List"));
     lblTitle->hide();
     ComBo1 = new plat::ComboBox(this, plat::Tw(9480, 3960, 3015, 315));

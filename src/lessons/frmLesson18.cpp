@@ -25,7 +25,8 @@ frmLesson18::frmLesson18() : LessonDrillPage(QStringLiteral("frmLesson18"), Page
         this, 720, 3720,
         QStringLiteral(
             "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
-            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"),
+        12975);
 
     // Four rows of three pairs, each row under its rule line.
     constexpr int kLabelLeft[] = {720, 3960, 7200};

@@ -26,7 +26,8 @@ frmLesson18_2::frmLesson18_2()
         this, 840, 1560,
         QStringLiteral(
             "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
-            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"),
+        12975);
 
     // Eight rows of two pairs.
     std::vector<PairPlace> places;

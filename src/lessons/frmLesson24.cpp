@@ -23,7 +23,8 @@ frmLesson24::frmLesson24() : LessonDrillPage(QStringLiteral("frmLesson24"), Page
         this, 720, 3240,
         QStringLiteral(
             "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
-            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"),
+        12975);
     lblTopic2 = drilllook::Heading(this, 720, 3600, QStringLiteral("◈ 기수"));
     Label2 = drilllook::Heading(this, 720, 6960, QStringLiteral("◈ 서수"));
 

@@ -29,7 +29,8 @@ frmLesson4::frmLesson4() : LessonDrillPage(QStringLiteral("frmLesson4"), Page(),
         this, 720, 3600,
         QStringLiteral(
             "<Begin>를 클릭하어 해당 단어를 입력하십시오. 자판의 <Enter> 키를 치면 다음 단어를 "
-            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
+            "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"),
+        12975);
 
     static const QString kCases[] = {QStringLiteral("주격"), QStringLiteral("소유격"),
                                      QStringLiteral("목적격"), QStringLiteral("소유대명사")};

@@ -53,6 +53,7 @@ const char* PageForm::PictureName(PageButton which) {
 plat::PictureBox* PageForm::AddButton(PageButton which, int leftTwips, int topTwips) {
     auto* box = new plat::PictureBox(this, plat::Tw(leftTwips, topTwips, 1095, 1080));
     box->SetHandCursor(true);
+    box->SetAutoSize(true);
     const PictureButton b{which, box, PictureName(which)};
     box->MouseMove = [this, b](const plat::MouseArgs&) { HighlightButton(b); };
     switch (which) {
@@ -106,17 +107,11 @@ QString PageForm::Picture(const PictureButton& b, int state) const {
            QStringLiteral(".jpg");
 }
 
-void PageForm::LoadButtonPicture(const PictureButton& b) {
-    const QString normal = Picture(b, 1);
-    b.box->resize(plat::LoadPicture(normal).size());
-    b.box->SetPicture(normal);
-}
-
 void PageForm::Load() {
     Module().ScoreColumn = settings_.scoreColumn;
 
     for (const PictureButton& b : buttons_)
-        LoadButtonPicture(b);
+        b.box->SetPicture(Picture(b, 1));
     const auto place = [](plat::PictureBox* box, const std::optional<QPoint>& at) {
         if (box && at) box->move(*at);
     };
@@ -138,6 +133,8 @@ void PageForm::Load() {
     lblTopic->adjustSize();
 
     SetBackgroundPicture(InterfaceFolder() + settings_.background + QStringLiteral(".jpg"));
+    // Until the loader has run the page has no data: a click would reach handlers that read it.
+    LoadStepPending();
     TimerGo->SetEnabled(true);
 }
 
@@ -157,6 +154,7 @@ void PageForm::TimerGoTick() {
             picPre->setVisible(c.CurHasWords == QLatin1String("YES"));
     }
     TimerGo->SetEnabled(false);
+    LoadStepDone();
 }
 
 void PageForm::HighlightButton(const PictureButton& b) {

@@ -74,8 +74,8 @@ class PageForm : public plat::Form {
     PageHover hover;
 
   protected:
-    // Lays out one picture button at its layout place (twips); it takes the size of its
-    // picture on load. Hover and the base's click (leaving, or the hooks below) are wired.
+    // Lays out one picture button at its layout place (twips); it takes the size of each
+    // picture it shows. Hover and the base's click (leaving, or the hooks below) are wired.
     // Next and Voca Quiz start hidden until the page has loaded, the check button until the
     // exercise has begun.
     plat::PictureBox* AddButton(PageButton which, int leftTwips, int topTwips);
@@ -86,7 +86,7 @@ class PageForm : public plat::Form {
     // What a page kind or form adds; each may stay empty.
     std::function<void()> StartState;      // its own state to its start value, on each load
     std::function<void()> Placing;         // after the buttons are placed (PreparePage step 2)
-    std::function<void()> Loader;          // the first tick of TimerGo
+    std::function<void()> Loader;          // the first tick of TimerGo; input waits for it
     std::function<void()> CloseRecordsets; // its record sets, before the connection closes
     std::function<void()> OnBegin;         // click on picBegin
     std::function<void()> OnQuiz;          // click on picQuiz
@@ -111,7 +111,6 @@ class PageForm : public plat::Form {
     };
     static const char* PictureName(PageButton which);
     QString Picture(const PictureButton& b, int state) const;
-    void LoadButtonPicture(const PictureButton& b);
     void TimerGoTick();
     void HighlightButton(const PictureButton& b);
     void HighlightLabel(plat::Label* label);

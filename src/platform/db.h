@@ -74,6 +74,11 @@ public:
     // The program path the database was opened by (for messages).
     QString name() const;
 
+    // Ends the program with a message naming the file when the program could not write to
+    // it: SQLite opened it read-only (its permissions, a read-only medium), or its folder
+    // lets no journal be made beside it. For start-up, so that no score is lost later.
+    void RequireWritable() const;
+
     // An updatable result of one query in the program's form: "Select * from T [where C]
     // [order by col [desc]]". Without an order, rows come in the order they were added. A
     // missing table or column is fatal.
@@ -167,6 +172,7 @@ public:
 
 private:
     std::unique_ptr<detail::RecordsetData> d_;
+    bool opened_ = false; // once opened, a set with no data has been closed
     friend class Database;
     friend void CopyLeadingColumns(const Recordset& source, Recordset& target, int n);
 };

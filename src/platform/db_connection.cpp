@@ -185,6 +185,16 @@ QString Database::name() const {
     return c_ ? c_->name : QString();
 }
 
+void Database::RequireWritable() const {
+    if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
+    c_->RequireOpen();
+    if (sqlite3_db_readonly(c_->db, "main") == 1 ||
+        !QFileInfo(QFileInfo(c_->host).absolutePath()).isWritable())
+        c_->Fail(QStringLiteral("The database file is read-only, so the program cannot save "
+                                "to it. Make the file and its folder writable, then start "
+                                "again."));
+}
+
 void Database::Execute(const QString& sql) {
     if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
     c_->Run(sql.toStdString());

@@ -173,6 +173,6 @@ struct RecordsetData {
     void Write(sqlite3_stmt* stmt);
 };
 
-RecordsetData& Data(const std::unique_ptr<RecordsetData>& d);
+RecordsetData& Data(const std::unique_ptr<RecordsetData>& d, bool opened);
 
 } // namespace plat::detail

@@ -6,8 +6,10 @@ namespace plat {
 
 namespace detail {
 
-RecordsetData& Data(const std::unique_ptr<RecordsetData>& d) {
-    if (!d) Fatal(QStringLiteral("A record set was used after it had been closed."));
+RecordsetData& Data(const std::unique_ptr<RecordsetData>& d, bool opened) {
+    if (!d)
+        Fatal(opened ? QStringLiteral("A record set was used after it had been closed.")
+                     : QStringLiteral("A record set was used before it was opened."));
     d->c->RequireOpen();
     return *d;
 }
@@ -46,6 +48,7 @@ Recordset Database::OpenRecordset(const QString& query) {
     d->select = std::move(sql);
     Recordset rs;
     rs.d_ = std::move(d);
+    rs.opened_ = true;
     return rs;
 }
 
@@ -60,43 +63,43 @@ QString Recordset::table() const {
 }
 
 bool Recordset::BOF() const {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.Load();
     return d.rows.empty() || (!d.onDeleted && d.pos < 0);
 }
 
 bool Recordset::Eof() const {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.Load();
     return d.rows.empty() || (!d.onDeleted && d.pos >= d.size());
 }
 
 int Recordset::RecordCount() const {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.Load();
     return d.size();
 }
 
 void Recordset::MoveFirst() {
-    Data(d_).MoveTo(0);
+    Data(d_, opened_).MoveTo(0);
 }
 void Recordset::MoveLast() {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.Load();
     d.MoveTo(d.rows.empty() ? 0 : d.size() - 1);
 }
 void Recordset::MoveNext() {
-    Data(d_).Step(1);
+    Data(d_, opened_).Step(1);
 }
 void Recordset::MovePrevious() {
-    Data(d_).Step(-1);
+    Data(d_, opened_).Step(-1);
 }
 void Recordset::Move(int rows) {
-    Data(d_).Step(rows);
+    Data(d_, opened_).Step(rows);
 }
 
 void Recordset::FindFirst(const QString& criterion) {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.Load();
     std::unordered_set<std::int64_t> match;
     {
@@ -116,21 +119,21 @@ void Recordset::FindFirst(const QString& criterion) {
 }
 
 bool Recordset::NoMatch() const {
-    return Data(d_).noMatch;
+    return Data(d_, opened_).noMatch;
 }
 
 int Recordset::FieldCount() const {
-    return static_cast<int>(Data(d_).t->columns.size());
+    return static_cast<int>(Data(d_, opened_).t->columns.size());
 }
 
 QString Recordset::FieldName(int pos) const {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.CheckPosition(pos);
     return d.t->columns.at(pos);
 }
 
 Value Recordset::Field(const QString& name) const {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     const int i = d.Position(name);
     if (d.mode != Mode::None) return detail::ValueOf(d.buffer[i].cell, d.buffer[i].text);
     const detail::Row& r = d.Current(nullptr, i);
@@ -138,7 +141,7 @@ Value Recordset::Field(const QString& name) const {
 }
 
 Value Recordset::Field(int pos) const {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.CheckPosition(pos);
     if (d.mode != Mode::None) return detail::ValueOf(d.buffer[pos].cell, d.buffer[pos].text);
     const detail::Row& r = d.Current(nullptr, pos);

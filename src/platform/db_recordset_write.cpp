@@ -10,7 +10,7 @@ using detail::RecordsetData;
 using detail::Use;
 
 void Recordset::AddNew() {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.Load();
     d.mode = Mode::Adding;
     d.buffer.assign(d.t->columns.size(), detail::Pending());
@@ -18,7 +18,7 @@ void Recordset::AddNew() {
 }
 
 void Recordset::Edit() {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     const detail::Row& r = d.Current("editing");
     d.buffer.clear();
     for (const detail::Cell& c : r.cells)
@@ -28,12 +28,12 @@ void Recordset::Edit() {
 }
 
 void Recordset::SetField(const QString& name, const Value& v) {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     SetField(d.Position(name), v);
 }
 
 void Recordset::SetField(int pos, const Value& v) {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.CheckPosition(pos);
     if (d.mode == Mode::None)
         d.c->Fail(QStringLiteral("The column '%1' of table '%2' was set without AddNew or Edit.")
@@ -43,7 +43,7 @@ void Recordset::SetField(int pos, const Value& v) {
 }
 
 void Recordset::Update() {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     if (d.mode == Mode::None)
         d.c->Fail(QStringLiteral("Table '%1' was updated without AddNew or Edit.").arg(d.t->name));
     const Mode mode = d.mode;
@@ -106,13 +106,13 @@ void Recordset::Update() {
 }
 
 void Recordset::CancelUpdate() {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.mode = Mode::None;
     d.buffer.clear();
 }
 
 void Recordset::Delete() {
-    RecordsetData& d = Data(d_);
+    RecordsetData& d = Data(d_, opened_);
     d.mode = Mode::None;
     const detail::Row& r = d.Current("deleting");
     Use s(d.c->Prepare("DELETE FROM " + d.t->sqlName + " WHERE rowid=?1"));
@@ -133,12 +133,12 @@ void EmptyTable(Database& db, const QString& table) {
 }
 
 void CopyLeadingColumns(const Recordset& source, Recordset& target, int n) {
-    RecordsetData& t = Data(target.d_);
+    RecordsetData& t = Data(target.d_, target.opened_);
     if (t.mode == Mode::None)
         t.c->Fail(QStringLiteral("Rows were copied into table '%1' without AddNew or Edit.")
                       .arg(t.t->name));
     t.CheckPosition(n - 1);
-    RecordsetData& s = Data(source.d_);
+    RecordsetData& s = Data(source.d_, source.opened_);
     s.CheckPosition(n - 1);
     const detail::Row& row = s.Current("copying");
     // Straight from row to row: this runs for every column of every refilled row.

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QScreen>
 
 #include <deque>
@@ -151,9 +152,24 @@ PictureBox::PictureBox(QWidget* parent, const Rect& r) : QWidget(parent) {
 }
 
 void PictureBox::SetPicture(const QString& path) {
-    pixmap_ = LoadPicture(path);
+    Show(LoadPicture(path));
     pictureName_ = path;
+}
+
+void PictureBox::SetKeptPicture(const QPixmap& picture) {
+    Show(picture);
+    pictureName_.clear();
+}
+
+void PictureBox::Show(const QPixmap& picture) {
+    pixmap_ = picture;
+    if (autoSize_ && !pixmap_.isNull()) resize(pixmap_.deviceIndependentSize().toSize());
     update();
+}
+
+void PictureBox::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (on && !pixmap_.isNull()) resize(pixmap_.deviceIndependentSize().toSize());
 }
 
 void PictureBox::ClearPicture() {
@@ -365,22 +381,61 @@ void Line::paintEvent(QPaintEvent*) {
     p.drawLine(a_, b_);
 }
 
-// ---- Timer
+// ---- Timer and the hold of handlers
+
+namespace {
+int g_holds = 0;
+std::vector<QPointer<Timer>> g_heldTimers;
+void ResumeHandOvers();
+} // namespace
+
+bool HandlersHeld() { return g_holds > 0; }
+
+HandlerHold::HandlerHold() { ++g_holds; }
+
+HandlerHold::~HandlerHold() {
+    if (--g_holds > 0) return;
+    // The holding handler is still running: what fell due waits until it has returned.
+    if (!g_heldTimers.empty())
+        QTimer::singleShot(0, qApp, [] {
+            auto due = std::move(g_heldTimers);
+            g_heldTimers.clear();
+            for (const QPointer<Timer>& t : due)
+                if (t) t->RunHeldTick();
+        });
+    ResumeHandOvers();
+}
 
 Timer::Timer(QObject* parent, int intervalMs, bool enabled) : QObject(parent) {
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (Tick) Invoke(Tick);
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { TimedOut(); });
     SetEnabled(enabled);
 }
 void Timer::SetInterval(int ms) {
     timer_.setInterval(ms);
-    if (ms == 0) timer_.stop();
+    if (ms == 0) SetEnabled(false);
 }
 void Timer::SetEnabled(bool on) {
-    if (on && timer_.interval() > 0) timer_.start();
+    enabled_ = on && timer_.interval() > 0;
+    dueWhileHeld_ = false;
+    if (enabled_) timer_.start();
     else timer_.stop();
+}
+void Timer::TimedOut() {
+    if (HandlersHeld()) {
+        // One tick is owed, however long the hold lasts.
+        timer_.stop();
+        if (!dueWhileHeld_) g_heldTimers.emplace_back(this);
+        dueWhileHeld_ = true;
+        return;
+    }
+    if (Tick) Invoke(Tick);
+}
+void Timer::RunHeldTick() {
+    if (!dueWhileHeld_ || !enabled_) return;
+    dueWhileHeld_ = false;
+    timer_.start();
+    TimedOut();
 }
 
 // ---- Forms and their shows
@@ -416,6 +471,43 @@ void Present(Form* form, bool modal) {
     if (g_observer) g_observer->Shown(*form, modal);
 }
 
+// Input reaches a form only while it takes it (see Form); everything else is dropped here, before
+// any control or handler sees it.
+class InputGate final : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            break;
+        default:
+            return false;
+        }
+        if (!target->isWidgetType()) return false;
+        const auto* form = qobject_cast<const Form*>(static_cast<QWidget*>(target)->window());
+        if (!form || form->TakesInput()) return false;
+        e->accept(); // taken here: it goes to no parent either
+        return true;
+    }
+};
+
+void InstallInputGate() {
+    static InputGate* gate = nullptr;
+    if (gate || !qApp) return;
+    gate = new InputGate();
+    qApp->installEventFilter(gate);
+}
+
 // Runs the form's load step; false when the load unloaded it or ended the program.
 bool LoadForm(Form* form) {
     Invoke([form] { form->Load(); });
@@ -428,6 +520,7 @@ bool LoadForm(Form* form) {
 Form::Form(const QString& name, int widthTwips, int heightTwips, FormStyle style)
     : QWidget(nullptr), name_(name) {
     (void)g_hooked;
+    InstallInputGate();
     ++g_live;
     switch (style) {
     case FormStyle::Borderless:
@@ -476,6 +569,9 @@ void Form::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     --g_live;
+    // A tick already due must not run a handler of a form that has gone.
+    for (Timer* t : findChildren<Timer*>())
+        t->SetEnabled(false);
     Invoke([this] { Unloading(); });
     hide();
     if (g_observer) g_observer->Unloaded(*this);
@@ -528,7 +624,8 @@ void HandOver(std::function<Form*()> make) {
 
 void RunPendingHandOvers() {
     g_handOverPosted = false;
-    if (g_handOvers.empty() || ProgramEnding()) return;
+    // Held: the end of the hold posts them again.
+    if (g_handOvers.empty() || ProgramEnding() || HandlersHeld()) return;
     // One at a time, back to the event loop in between, so that the forms already unloaded
     // are freed before the next one is made.
     auto make = std::move(g_handOvers.front());
@@ -543,6 +640,14 @@ void RunPendingHandOvers() {
 }
 
 bool HandOverPending() { return !g_handOvers.empty(); }
+
+namespace {
+void ResumeHandOvers() {
+    if (g_handOvers.empty() || g_handOverPosted) return;
+    g_handOverPosted = true;
+    QTimer::singleShot(0, qApp, [] { RunPendingHandOvers(); });
+}
+} // namespace
 
 void UnloadAllForms() {
     g_handOvers.clear();

@@ -89,9 +89,15 @@ class PictureBox : public QWidget, public PointerEvents {
 public:
     PictureBox(QWidget* parent, const Rect& r);
     void SetPicture(const QString& path); // fatal when missing
+    // A picture kept with the form (drawn by it) rather than read from a file.
+    void SetKeptPicture(const QPixmap& picture);
     void ClearPicture();
     const QString& PictureName() const { return pictureName_; }
+    bool HasPicture() const { return !pixmap_.isNull(); }
     void SetStretch(bool s) { stretch_ = s; update(); }
+    // A picture button takes the size of each picture it shows, so that the whole picture
+    // shows and the area that reacts to the pointer is the picture's.
+    void SetAutoSize(bool on);
     void SetHandCursor(bool on);
 
 protected:
@@ -102,9 +108,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { HandleDouble(); }
 
 private:
+    void Show(const QPixmap& picture);
+
     QPixmap pixmap_;
     QString pictureName_;
     bool stretch_ = false;
+    bool autoSize_ = false;
 };
 
 enum class Align { Left, Center, Right };
@@ -235,7 +244,8 @@ private:
     int width_;
 };
 
-// A timer with one tick handler; it ticks only while the event loop is idle.
+// A timer with one tick handler; it ticks only while the event loop is idle and no handler is
+// held (HandlerHold).
 class Timer : public QObject {
     Q_OBJECT
 public:
@@ -243,18 +253,44 @@ public:
     void SetInterval(int ms);
     int Interval() const { return timer_.interval(); }
     void SetEnabled(bool on);
-    bool Enabled() const { return timer_.isActive(); }
+    bool Enabled() const { return enabled_; }
     Handler Tick;
 
 private:
+    void TimedOut();
+    void RunHeldTick();
+    friend class HandlerHold;
+
     QTimer timer_;
+    bool enabled_ = false;
+    bool dueWhileHeld_ = false;
 };
+
+// While one lives, no handler of the program runs from the event loop: timers do not tick
+// and deferred hand-overs wait, as a sound the program waits for holds the handler that plays
+// it and every window. A timer that fell due meanwhile ticks once after the hold, and the
+// hand-overs follow, each after the holding handler has returned.
+class HandlerHold {
+public:
+    HandlerHold();
+    ~HandlerHold();
+    HandlerHold(const HandlerHold&) = delete;
+    HandlerHold& operator=(const HandlerHold&) = delete;
+};
+bool HandlersHeld();
 
 enum class FormStyle { Borderless, TitleBar, Backdrop };
 
 // A form of the program. The constructor lays it out; Load() is its load step, run by the
 // show functions before it appears. A form shown again is a new instance: it starts from its
-// layout. Unload() hides it, ends its show and frees it once its handler has returned.
+// layout. Unload() hides it, ends its show, stops its timers and frees it once its handler has
+// returned.
+//
+// Input (pointer moves, clicks, keys, the wheel) reaches a form and its controls only from
+// the end of its load step until it starts to unload; before and after, it is dropped, so no
+// handler runs on data that is not there yet or has already been closed. A form is shown only
+// once Load() has run; one that loads its data after it is shown (from a one-shot timer) calls
+// LoadStepPending() in Load() and LoadStepDone() once its data is in.
 class Form : public QWidget, public PointerEvents {
     Q_OBJECT
 public:
@@ -271,6 +307,10 @@ public:
     virtual void Load() {}
     void Unload();
     bool IsUnloaded() const { return unloaded_; }
+
+    void LoadStepPending() { loadPending_ = true; }
+    void LoadStepDone() { loadPending_ = false; }
+    bool TakesInput() const { return !loadPending_ && !unloaded_; }
 
     // Forms not yet unloaded.
     static int LiveCount();
@@ -290,6 +330,7 @@ signals:
 private:
     QString name_;
     QPixmap background_;
+    bool loadPending_ = false;
     bool unloaded_ = false;
 };
 

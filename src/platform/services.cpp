@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "platform/forms.h"
 #include "platform/program.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -159,7 +161,13 @@ MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QS
     return Ready().boxes->Show(text, icon, buttons, title.isEmpty() ? kProgramTitle : title);
 }
 
-void PlayWave(const QString& hostPath, bool wait) { Ready().sound->Play(hostPath, wait); }
+void PlayWave(const QString& hostPath, bool wait) {
+    // A sound the program waits for holds the handler that plays it and every window: no
+    // timer or hand-over runs meanwhile either.
+    std::optional<HandlerHold> hold;
+    if (wait) hold.emplace();
+    Ready().sound->Play(hostPath, wait);
+}
 
 QDate Today() { return Ready().today(); }
 

@@ -30,7 +30,7 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays a wave file (host path). A new sound stops the one playing; a missing file plays
     // nothing. With wait, returns when the sound has ended, and no user input reaches any
-    // window meanwhile.
+    // window meanwhile; PlayWave holds the program's timers and hand-overs around the call.
     virtual void Play(const QString& hostPath, bool wait) = 0;
 };
 

@@ -8,23 +8,12 @@
 
 namespace {
 
-// A picture box whose picture is kept with the form rather than read from a file.
-class KeptPicture : public plat::PictureBox {
-  public:
-    KeptPicture(QWidget* parent, const plat::Rect& r, QPixmap pm)
-        : plat::PictureBox(parent, r), pm_(std::move(pm)) {
-        resize(pm_.size());
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.drawPixmap(0, 0, pm_);
-    }
-
-  private:
-    QPixmap pm_;
-};
+plat::PictureBox* KeptPicture(QWidget* parent, const plat::Rect& r, const QPixmap& pm) {
+    auto* box = new plat::PictureBox(parent, r);
+    box->SetAutoSize(true);
+    box->SetKeptPicture(pm);
+    return box;
+}
 
 } // namespace
 
@@ -74,8 +63,8 @@ QPixmap SplashBarPicture() {
 }
 
 frmLogIn2::frmLogIn2() : plat::Form(QStringLiteral("frmLogIn2"), 4470, 2685) {
-    picWait = new KeptPicture(this, plat::Tw(0, 0, 4500, 2700), SplashPicture());
-    picBar = new KeptPicture(picWait, plat::Tw(1560, 1200, 255, 270), SplashBarPicture());
+    picWait = KeptPicture(this, plat::Tw(0, 0, 4500, 2700), SplashPicture());
+    picBar = KeptPicture(picWait, plat::Tw(1560, 1200, 255, 270), SplashBarPicture());
     lblShow =
         new plat::Label(picWait, plat::Tw(360, 1920, 3975, 255), QStringLiteral("Please Wait..."));
     plat::SetFont(lblShow, QStringLiteral("Tahoma"), 9.75);

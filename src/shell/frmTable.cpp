@@ -8,7 +8,13 @@
 #include "shell/unitstart.h"
 
 #include <QDate>
+#include <QLinearGradient>
 #include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -42,6 +48,42 @@ QString Picture(const char* name, int state) {
 }
 
 } // namespace
+
+QPixmap ScoreBadgePicture() {
+    const int w = plat::Px(720), h = plat::Px(345);
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent); // the row's white or light cyan shows around it
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, QColor(255, 226, 120));
+    g.setColorAt(1, QColor(236, 168, 30));
+    p.setPen(QPen(QColor(176, 104, 0), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(2.5, 1.5, w - 5, h - 3), (h - 3) / 2.0, (h - 3) / 2.0);
+    // A small star before the score.
+    QPainterPath star;
+    const double cx = 11, cy = h / 2.0, outer = 5.2, inner = 2.2;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 ? inner : outer;
+        const QPointF pt(cx + r * std::cos(a), cy + r * std::sin(a));
+        if (i == 0) star.moveTo(pt);
+        else star.lineTo(pt);
+    }
+    star.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(190, 40, 20));
+    p.drawPath(star);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(120, 30, 10));
+    p.drawText(QRectF(16, 0, w - 18, h), Qt::AlignCenter, QStringLiteral("100"));
+    p.end();
+    return pm;
+}
 
 PagingButtons PagingFor(int page, int unitCount) {
     return {page > 1, 20 * page < unitCount};
@@ -146,6 +188,7 @@ frmTable::frmTable() : plat::Form(QStringLiteral("frmTable"), 14250, 10500) {
          {Button{picVideo, "video"}, Button{picRepeat, "worksheet"}, Button{picExit, "exit"},
           Button{picUp, "up"}, Button{picDown, "down"}}) {
         b.box->SetHandCursor(true);
+        b.box->SetAutoSize(true);
         b.box->MouseMove = [this, b](const plat::MouseArgs&) {
             HighlightButton(b.box, Picture(b.picture, 2));
         };
@@ -172,8 +215,11 @@ void frmTable::Load() {
     picExit->SetPicture(Picture("exit", 1));
     picUp->SetPicture(Picture("up", 1));
     picDown->SetPicture(Picture("down", 1));
-    for (plat::PictureBox* badge : picScore)
-        badge->SetPicture(InterfaceFolder() + QStringLiteral("badge100.jpg"));
+    const QPixmap badge = ScoreBadgePicture();
+    for (plat::PictureBox* box : picScore)
+        box->SetKeptPicture(badge);
+    // The topic and unit lists open in LoadTable: no click may reach them before.
+    LoadStepPending();
     TimerGo->SetEnabled(true);
 }
 
@@ -226,6 +272,7 @@ void frmTable::LoadTable() {
     ShowTopicTitle();
     FillUnitList();
     TimerGo->SetEnabled(false);
+    LoadStepDone();
 }
 
 void frmTable::ShowTopicTitle() {

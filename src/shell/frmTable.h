@@ -22,6 +22,9 @@ PagingButtons PagingFor(int page, int unitCount);
 // (NULL) Title or Type left out with its blank.
 QString UnitTitle(const plat::Value& title, const plat::Value& pageno, const plat::Value& type);
 
+// The badge over a score of 100, kept with the table of contents rather than read from a file.
+QPixmap ScoreBadgePicture();
+
 // The hover flags of a screen with lit buttons and labels: one thing is lit at a time, and
 // the pointer must cross the bare form before the next one lights.
 struct HoverFlags {

@@ -82,6 +82,7 @@ frmVideo::frmVideo() : plat::Form(QStringLiteral("frmVideo"), 14250, 10500) {
 
     picExit = new plat::PictureBox(this, plat::Tw(12240, 120, 1575, 495));
     picExit->SetHandCursor(true);
+    picExit->SetAutoSize(true);
     picExit->MouseMove = [this](const plat::MouseArgs&) { HighlightExit(); };
     picExit->Click = [this] { Unload(); };
 
@@ -95,7 +96,7 @@ void frmVideo::Load() {
     for (plat::Label* l : lblTopic)
         l->setCursor(hand);
     lblTopic2->setCursor(hand);
-    ShowSizedPicture(picExit, BackPicture(1));
+    picExit->SetPicture(BackPicture(1));
 
     lessonDb_ = plat::Database::Open(LessonDbPath());
     topicRs_ = lessonDb_.OpenRecordset(QStringLiteral("Select * From topic order by topicno"));

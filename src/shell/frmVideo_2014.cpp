@@ -26,11 +26,6 @@ QString ContentDbPath() {
     return Module().AppFolder + QStringLiteral("Parlo_Data.mdb");
 }
 
-void ShowSizedPicture(plat::PictureBox* button, const QString& path) {
-    button->resize(plat::LoadPicture(path).size());
-    button->SetPicture(path);
-}
-
 frmVideo_2014::frmVideo_2014() : plat::Form(QStringLiteral("frmVideo_2014"), 14250, 10500) {
     lblBookTitle = new plat::Label(this, plat::Tw(240, 120, 4215, 615),
                                    QStringLiteral("Video Grammar Lesson"));
@@ -48,6 +43,7 @@ frmVideo_2014::frmVideo_2014() : plat::Form(QStringLiteral("frmVideo_2014"), 142
 
     picExit = new plat::PictureBox(this, plat::Tw(12120, 120, 1575, 495));
     picExit->SetHandCursor(true);
+    picExit->SetAutoSize(true);
     picExit->Click = [this] { Unload(); };
 
     Timer1 = new plat::Timer(this, 10, false);
@@ -57,7 +53,7 @@ frmVideo_2014::frmVideo_2014() : plat::Form(QStringLiteral("frmVideo_2014"), 142
 void frmVideo_2014::Load() {
     GrammarModule& m = Module();
     SetBackgroundPicture(InterfaceFolder() + QStringLiteral("video_2014.jpg"));
-    ShowSizedPicture(picExit, ButtonFolder() + QStringLiteral("back1.jpg"));
+    picExit->SetPicture(ButtonFolder() + QStringLiteral("back1.jpg"));
 
     lblTitle->SetCaption(m.Rec.CurTitle);
     txtStory->SetText(QString());

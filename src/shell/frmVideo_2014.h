@@ -17,9 +17,6 @@ QString TipsText(plat::Recordset& tips);
 // "Parlo_Data.mdb" in AppFolder.
 QString ContentDbPath();
 
-// A picture button's picture, the button sized to it.
-void ShowSizedPicture(plat::PictureBox* button, const QString& path);
-
 class frmVideo_2014 : public plat::Form {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -157,9 +158,13 @@ PagePlan PlanPage(const QString& useForm, int recordNo) {
 }
 
 std::int16_t FinalAverage(const std::array<std::int16_t, 21>& scores, int pageNo) {
-    std::int16_t sum = 0;
+    // Before the first page there is nothing to average (0 / 0 would be NaN); past the
+    // twentieth there are no more slots.
+    if (pageNo < 1) return 0;
+    pageNo = std::min(pageNo, int(scores.size()) - 1);
+    int sum = 0;
     for (int i = 1; i <= pageNo; ++i)
-        sum = std::int16_t(sum + scores[i]);
+        sum += scores[std::size_t(i)];
     return std::int16_t(plat::RoundHalfEven(double(sum) / double(pageNo)));
 }
 

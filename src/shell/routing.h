@@ -47,8 +47,9 @@ struct PagePlan {
 };
 PagePlan PlanPage(const QString& useForm, int recordNo);
 
-// The running average of a final test after page `pageNo`: the slots 1..pageNo summed as
-// 16-bit integers, divided by pageNo, rounded half to even.
+// The running average of a final test after page `pageNo`: the slots 1..pageNo summed,
+// divided by pageNo, rounded half to even; 0 before the first page, and a page past the
+// twentieth counts the twenty slots there are.
 std::int16_t FinalAverage(const std::array<std::int16_t, 21>& scores, int pageNo);
 
 // ---- Forms by name

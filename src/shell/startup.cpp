@@ -5,6 +5,7 @@
 #include "platform/program.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "shell/authoring.h"
 #include "shell/frmFrame.h"
 #include "shell/frmLogIn2.h"
 #include "shell/module.h"
@@ -22,6 +23,21 @@ bool UsableStudentNo(const QString& id) {
     if (id.trimmed().isEmpty()) return false;
     return !id.contains(QLatin1Char('/')) && !id.contains(QLatin1Char('\\')) &&
            !id.contains(QStringLiteral("..")) && !id.contains(QLatin1Char(':'));
+}
+
+void RequireWritableLessonFiles() {
+    const QString app = Module().AppFolder;
+    // The files whose working and scratch tables the program refills. One that is missing is
+    // reported where it is first opened.
+    const QString files[] = {app + QStringLiteral("parlo.mdb"),
+                             app + QStringLiteral("testword_im.mdb"),
+                             app + QStringLiteral("testword_2013.mdb"), AuthoringLessonDbPath()};
+    for (const QString& file : files) {
+        if (plat::FileLength(file) < 0) continue;
+        plat::Database db = plat::Database::Open(file);
+        db.RequireWritable();
+        db.Close();
+    }
 }
 
 void ShowBackdrop() {
@@ -72,12 +88,15 @@ void Main() {
     m.ScoreDb = plat::Database::Open(kSuiteMainFolder + QStringLiteral("DbScore_") + m.StudentNo +
                                      QStringLiteral(".mdb"));
     m.ScoreRs = m.ScoreDb.OpenRecordset(QStringLiteral("Select * From score"));
+    // A score file the program cannot write would lose the first score the learner earns.
+    m.ScoreDb.RequireWritable();
 
     // 8, 9.
     Backdrop().SetCaption(plat::kProgramTitle);
     m.AppFolder = plat::Where().programFolder + QStringLiteral("\\");
     m.WordSoundFolder = m.DataDrive + QStringLiteral("\\A_Oakmere\\ABCSound\\");
     m.VideoFolder = m.DataDrive + QStringLiteral("\\A_Oakmere\\Oak_Program\\Parlo1_Video\\");
+    RequireWritableLessonFiles();
 
     // 10, 11.
     m.FrameOrigin = {0, 0};

@@ -11,6 +11,10 @@ int FileState(const QString& path);
 void Main();
 void ShowBackdrop();
 
+// Ends the program, naming the file, when one of the lesson databases the program writes
+// (in AppFolder, and the worksheet's) exists but cannot be written.
+void RequireWritableLessonFiles();
+
 // A user ID that can name the learner's score file: not empty, and nothing that would lead
 // the file name out of the suite folder.
 bool UsableStudentNo(const QString& id);

@@ -9,11 +9,14 @@
 
 void StartUnit(frmTable& table) {
     GrammarModule& m = Module();
-    for (QString& s : m.StageDone)
-        s = QStringLiteral("NO");
-
     plat::Recordset& units = table.UnitList();
     units.FindFirst(QStringLiteral("recordno=%1").arg(m.Rec.CurRecordNo));
+    // A row the list does not hold would take the context of whatever row is current and open
+    // the wrong page: the learner stays on the table of contents instead.
+    if (units.NoMatch()) return;
+
+    for (QString& s : m.StageDone)
+        s = QStringLiteral("NO");
     SetContextFromPlanRow(units);
 
     if (m.Rec.CurKind != QLatin1String("Final")) {

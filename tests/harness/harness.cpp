@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <sqlite3.h>
@@ -124,6 +125,25 @@ void MoveOver(QWidget* w) {
     QApplication::sendEvent(w, &e);
 }
 
+void MoveAt(QWidget* form, QPoint at) {
+    QWidget* w = form->childAt(at);
+    if (!w) w = form;
+    const QPointF local = w->mapFrom(form, at);
+    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void HandOverNow() { plat::RunPendingHandOvers(); }
+
+void ClickNow(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3)); }
+
+void DoubleClickNow(QWidget* w) {
+    ClickNow(w);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+}
+
 QStringList FormsShown() {
     QStringList names;
     for (const ShownForm& f : Seen().forms) names << f.name;
@@ -194,6 +214,13 @@ void Installation::WriteFile(const QString& hostPath, const QByteArray& bytes) {
     QFile f(hostPath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+void Installation::WritePicture(const QString& hostPath, QSize size) {
+    QDir().mkpath(QFileInfo(hostPath).absolutePath());
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(QColor(90, 120, 160));
+    ASSERT_TRUE(img.save(hostPath, "JPG"));
 }
 
 void Installation::PutMarker(QChar d, bool empty) {

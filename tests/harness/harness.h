@@ -65,10 +65,21 @@ void Pump(int ms = 0);
 // The names of the forms shown, in order.
 QStringList FormsShown();
 
+// Runs the deferred hand-overs at once, as the event loop's next turn would, before any timer
+// ticks: the form shown has run its load step but not the loader of its timer.
+void HandOverNow();
+// A click, or a double click as the window system delivers one (press, release, double click,
+// release), handled at once without letting the event loop run: input that reaches a form
+// ahead of everything queued behind it.
+void ClickNow(QWidget* w);
+void DoubleClickNow(QWidget* w);
+
 // What a learner does: a click (then the event loop runs for `settleMs`), the pointer moved
 // over a control.
 void Click(QWidget* w, int settleMs = 5);
 void MoveOver(QWidget* w);
+// The pointer moved to a point of a form (pixels): the move reaches whatever shows there.
+void MoveAt(QWidget* form, QPoint at);
 
 // Hands over to a new form of type F, lets it load, and returns it active (nullptr when it
 // did not stay up).
@@ -110,6 +121,8 @@ public:
                   const QString& name = QString());
     // A file with the given bytes at a host path under the root (folders made).
     void WriteFile(const QString& hostPath, const QByteArray& bytes);
+    // A plain JPEG picture of the given size at a host path (folders made).
+    void WritePicture(const QString& hostPath, QSize size);
     void PutMarker(QChar drive, bool empty = false);
 
     // Runs SQL on a database file (host path).

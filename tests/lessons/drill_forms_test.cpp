@@ -19,6 +19,7 @@
 #include <QTest>
 
 using harness::Click;
+using harness::MoveAt;
 using harness::MoveOver;
 using harness::Seen;
 
@@ -420,6 +421,35 @@ TEST_F(DrillFormsTest, ATeachersBeginFillsEveryAnswerAndPasses) {
         EXPECT_EQ(page->txtWord[std::size_t(i)]->Text(), QStringLiteral("f%1").arg(i + 1));
     Click(page->picQuiz);
     EXPECT_EQ(S4(90), QStringLiteral("100"));
+}
+
+TEST_F(DrillFormsTest, TheInstructionLinesHoldTheirWholeLayoutArea) {
+    // Each line's place in twips; a move anywhere over it, past its text too, is a move over
+    // the label and not over the bare form, so a lit button stays lit.
+    struct Case {
+        const char* form;
+        int left, top, width;
+    } cases[] = {
+        {"frmLesson4", 720, 3600, 12975},  {"frmLesson24", 720, 3240, 12975},
+        {"frmLesson17", 720, 3600, 8775},  {"frmLesson17", 720, 3960, 8535},
+        {"frmLesson18", 720, 3720, 12975}, {"frmLesson18_2", 840, 1560, 12975},
+        {"frmLesson11", 720, 4800, 12975},
+    };
+    At(1, 40);
+    Record(3, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        LessonDrillPage* page = ShowNamed(QLatin1String(c.form));
+        ASSERT_NE(page, nullptr);
+        MoveAt(page, QPoint(2, 700));
+        MoveOver(page->picNext);
+        ASSERT_TRUE(page->picNext->PictureName().endsWith(QStringLiteral("next2.jpg")));
+        const QRect area(plat::Px(c.left), plat::Px(c.top), plat::Px(c.width), plat::Px(255));
+        for (const QPoint at : {area.topLeft() + QPoint(2, 2), area.bottomRight() - QPoint(4, 2)})
+            MoveAt(page, at);
+        EXPECT_TRUE(page->picNext->PictureName().endsWith(QStringLiteral("next2.jpg")));
+        CloseAll();
+    }
 }
 
 TEST_F(DrillFormsTest, RoutingShowsEachPageByItsName) {

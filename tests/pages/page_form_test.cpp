@@ -174,6 +174,10 @@ TEST_F(PageFormTest, PrepareAndLoadSetThePageUpOnce) {
 }
 
 TEST_F(PageFormTest, OneButtonLitAtATimeAndTheSoundOncePerEntry) {
+    // Next's lit picture is larger: the button takes the size of each picture it shows.
+    const QSize normal(74, 70), lit(80, 76);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/next1.jpg"), normal);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/next2.jpg"), lit);
     TestPage* page = Show();
     ASSERT_NE(page, nullptr);
     enum Target { Form, Next, Pre, Title };
@@ -212,10 +216,39 @@ TEST_F(PageFormTest, OneButtonLitAtATimeAndTheSoundOncePerEntry) {
             break;
         }
         EXPECT_EQ(Lit(page->picNext), s.nextLit);
+        EXPECT_EQ(page->picNext->size(), s.nextLit ? lit : normal);
         EXPECT_EQ(Lit(page->picPre), s.preLit);
         EXPECT_EQ(HoverSounds(), s.sounds);
         EXPECT_EQ(page->hover.formResetArmed, s.formResetArmed);
     }
+}
+
+TEST_F(PageFormTest, NextBeforeTheNextPageHasLoadedIsDropped) {
+    // Record 2's page is a page of the same kind: page hands over to page.
+    StandInForm(QStringLiteral("frmQuiz8"), [] { return static_cast<plat::Form*>(new TestPage()); });
+    TestPage* first = Show();
+    ASSERT_NE(first, nullptr);
+    harness::ClickNow(first->picNext);
+    harness::HandOverNow();
+    TestPage* second = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<TestPage*>(w); p && !p->IsUnloaded()) second = p;
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(TestPage::loads, 1); // shown, its loader not yet run
+    Seen().boxes.clear();
+
+    harness::ClickNow(second->picNext);
+    EXPECT_TRUE(Seen().boxes.empty());
+    EXPECT_FALSE(second->IsUnloaded());
+    harness::Pump(20);
+    EXPECT_EQ(TestPage::loads, 2);
+    EXPECT_TRUE(second->DataOpen());
+    EXPECT_TRUE(Seen().ends.empty());
+    // Loaded, the page takes the click: Next asks its question.
+    Seen().answers = {plat::MsgAnswer::No};
+    harness::ClickNow(second->picNext);
+    ASSERT_EQ(Seen().boxes.size(), 1u);
+    EXPECT_EQ(Seen().boxes[0].text, QStringLiteral("다음 레슨을 학습하시겠습니까?"));
 }
 
 TEST_F(PageFormTest, NextThenNoLeavesForTheTableOfContents) {

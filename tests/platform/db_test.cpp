@@ -592,7 +592,11 @@ TEST_F(DbTest, ClosingTheDatabaseClosesItForEveryCopyAndSet) {
         Database::Open(lesson).OpenRecordset(QStringLiteral("Select * from blankno"));
     closed.Close();
     EXPECT_FALSE(closed.isOpen());
-    ExpectFatal([&] { closed.MoveFirst(); });
+    ExpectFatal([&] { closed.MoveFirst(); }, {QStringLiteral("after it had been closed")});
+    // A set that was never opened says so, not that it was closed.
+    Recordset never;
+    ExpectFatal([&] { never.FindFirst(QStringLiteral("orderno=1")); },
+                {QStringLiteral("before it was opened")});
 }
 
 } // namespace

@@ -222,6 +222,15 @@ TEST(FinalTestAverage, RunningAverageRoundsHalfToEven) {
     }
 }
 
+TEST(FinalTestAverage, NoPageYetGivesZeroAndPagesPastTwentyReadNoFurther) {
+    std::array<std::int16_t, 21> pages{};
+    pages.fill(80);
+    pages[0] = 0;
+    EXPECT_EQ(FinalAverage(pages, 0), 0);
+    EXPECT_EQ(FinalAverage(pages, -1), 0);
+    EXPECT_EQ(FinalAverage(pages, 21), 80);
+}
+
 TEST_F(RoutingTest, ShowPageFormShowsTheFormsOfTheRouteInOrder) {
     StandInPagesAndVideo();
     struct Case {

@@ -1,12 +1,40 @@
 #include "harness/harness.h"
+#include "platform/forms.h"
 #include "shell/module.h"
 #include "shell/sound.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 using harness::Seen;
 
 namespace {
 
 class SoundTest : public harness::ProgramTest {};
+
+// A player that takes its time over a sound the caller waits for, running the event loop
+// meanwhile as a real player does; it counts the ticks and hand-overs that ran during the wait.
+class SlowPlayer final : public plat::SoundPlayer {
+public:
+    static inline int ticks = 0; // of the timer under test
+    static inline int ticksDuring = 0;
+    static inline int formsDuring = 0;
+    void Play(const QString&, bool wait) override {
+        if (!wait) return;
+        const int ticksBefore = ticks;
+        const std::size_t formsBefore = Seen().forms.size();
+        QEventLoop loop;
+        QTimer::singleShot(40, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        ticksDuring += ticks - ticksBefore;
+        formsDuring += int(Seen().forms.size() - formsBefore);
+    }
+};
+
+class Shown : public plat::Form {
+public:
+    Shown() : plat::Form(QStringLiteral("frmNext"), 1500, 1500) {}
+};
 
 TEST_F(SoundTest, ModesChooseFolderAndWaiting) {
     Module().AppFolder = inst->program() + QStringLiteral("\\");
@@ -37,6 +65,31 @@ TEST_F(SoundTest, ModesChooseFolderAndWaiting) {
         ASSERT_EQ(Seen().sounds.size(), 1u) << c.name.toStdString();
         EXPECT_EQ(Seen().sounds[0].path, c.path);
         EXPECT_EQ(Seen().sounds[0].wait, c.wait);
+    }
+}
+
+TEST_F(SoundTest, AWaitingSoundHoldsTimersAndHandOversUntilItEnds) {
+    int& ticks = SlowPlayer::ticks;
+    for (const int mode : {int(SoundAppWait), int(SoundWordWait)}) {
+        SCOPED_TRACE(mode);
+        SlowPlayer::ticksDuring = SlowPlayer::formsDuring = 0;
+        plat::Services s;
+        s.sound = std::make_unique<SlowPlayer>();
+        plat::Install(std::move(s));
+        auto* owner = new Shown();
+        ticks = 0;
+        auto* timer = new plat::Timer(owner, 1, true);
+        timer->Tick = [] { ++SlowPlayer::ticks; };
+        plat::HandOverTo<Shown>();
+        PlaySoundFile(QStringLiteral("correct.wav"), mode);
+        EXPECT_EQ(SlowPlayer::ticksDuring, 0);
+        EXPECT_EQ(SlowPlayer::formsDuring, 0);
+        // Once the sound has ended, what was held runs.
+        harness::Pump(20);
+        EXPECT_GT(ticks, 0);
+        EXPECT_EQ(harness::FormsShown(), QStringList{"frmNext"});
+        delete owner;
+        harness::ResetRun();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "shell/module.h"
 #include "shell/startup.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -112,6 +113,41 @@ TEST_F(StartupTest, MissingDatabaseFilesStopWithABoxNamingThem) {
         // Nothing was created in place of the missing file.
         EXPECT_FALSE(QFileInfo::exists(local.suiteMain() + QLatin1Char('/') + QLatin1String(c.missing)));
     }
+}
+
+TEST_F(StartupTest, AFileTheProgramWritesButCannotIsNamedAtStartUp) {
+    // SQLite opens a file read-only when its header says a newer format wrote it; unlike the
+    // file's permissions, that holds for root too.
+    auto makeReadOnly = [](const QString& hostPath) {
+        QFile f(hostPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(18));
+        ASSERT_EQ(f.write("\x03", 1), 1);
+    };
+    struct Case {
+        const char* file;
+        bool suiteMain; // else the program folder
+    } cases[] = {{"DbScore_s1.mdb", true}, {"parlo.mdb", false}, {"testword_im.mdb", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        harness::ResetRun();
+        harness::Installation local;
+        local.MakeStandard();
+        makeReadOnly((c.suiteMain ? local.suiteMain() : local.program()) + QLatin1Char('/') +
+                     QLatin1String(c.file));
+        EXPECT_EQ(RunMain(), 1);
+        ASSERT_EQ(Seen().boxes.size(), 1u);
+        EXPECT_EQ(Seen().boxes[0].icon, plat::MsgIcon::Critical);
+        EXPECT_TRUE(Seen().boxes[0].text.contains(QStringLiteral("read-only")));
+        EXPECT_TRUE(Seen().boxes[0].text.contains(QLatin1String(c.file)));
+        EXPECT_FALSE(Backdrop().isVisible());
+    }
+    // Files that can be written start the program as before.
+    harness::ResetRun();
+    harness::Installation local;
+    local.MakeStandard();
+    EXPECT_EQ(RunMain(), -1);
+    EXPECT_TRUE(Seen().boxes.empty());
 }
 
 TEST_F(StartupTest, VersionRowIsAddedOnceThenRewrittenAndOthersAreLeftAlone) {

@@ -7,10 +7,13 @@
 #include "shell/routing.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using harness::Click;
 using harness::MoveOver;
@@ -242,8 +245,12 @@ TEST_F(TableTest, UnitRowsShowTheLearnersDateScoreAndBadge) {
     Score(2, 1, QStringLiteral("0"), QStringLiteral("2026-02-14"));
     Score(3, 1, QStringLiteral("100"), QStringLiteral("2026-02-15"));
     Score(14, 1, QStringLiteral("75"), QStringLiteral("2026-02-16"));
+    // The badge is the form's own: no picture file is needed for it.
+    QFile::remove(inst->program() + QStringLiteral("/interface/badge100.jpg"));
     frmTable* t = Open();
     ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(Seen().ends.empty());
+    EXPECT_TRUE(t->picScore[2]->HasPicture());
     const QLocale loc = QLocale::system();
     struct Row {
         QString number, title, lesson, date, score;
@@ -333,6 +340,37 @@ TEST_F(TableTest, OneThingIsLitUntilThePointerCrossesTheBareForm) {
     }
 }
 
+TEST_F(TableTest, EachButtonTakesTheSizeOfThePictureItShows) {
+    struct Button {
+        plat::PictureBox* frmTable::*box;
+        const char* name;
+    } buttons[] = {{&frmTable::picVideo, "video"},
+                   {&frmTable::picRepeat, "worksheet"},
+                   {&frmTable::picExit, "exit"},
+                   {&frmTable::picUp, "up"},
+                   {&frmTable::picDown, "down"}};
+    // Pictures larger than the layout places, the lit one larger still.
+    const QSize normal(140, 44), lit(152, 50);
+    for (const Button& b : buttons) {
+        const QString stem = inst->program() + QStringLiteral("/button/") + QLatin1String(b.name);
+        inst->WritePicture(stem + QStringLiteral("1.jpg"), normal);
+        inst->WritePicture(stem + QStringLiteral("2.jpg"), lit);
+    }
+    Units(1, 1, 45);
+    frmTable* t = Open();
+    ASSERT_NE(t, nullptr);
+    Click(t->picDown); // picUp shows from page 2 on
+    for (const Button& b : buttons) {
+        plat::PictureBox* box = t->*b.box;
+        EXPECT_EQ(box->size(), normal) << b.name;
+        MoveOver(t);
+        MoveOver(box);
+        EXPECT_EQ(box->size(), lit) << b.name;
+        MoveOver(t);
+        EXPECT_EQ(box->size(), normal) << b.name;
+    }
+}
+
 TEST_F(TableTest, AClickedRowStartsItsUnit) {
     StandInForm(QStringLiteral("frmVoca2"),
                 [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmVoca2"))); });
@@ -391,6 +429,74 @@ TEST_F(TableTest, AClickedRowStartsItsUnit) {
     EXPECT_EQ(m.FinalPageCount, 2);
     EXPECT_EQ(m.FinalPageNo, 1);
     EXPECT_EQ(m.Rec.CurGuide, QStringLiteral("Pick one"));
+}
+
+TEST_F(TableTest, ARowWhoseRecordTheListDoesNotHoldLeavesTheLearnerOnTheTable) {
+    StandInForm(QStringLiteral("frmQuiz"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
+    Units(1, 1, 3);
+    GrammarModule& m = Module();
+    m.Rec.CurTitle = QStringLiteral("before");
+    m.StageDone = {"YES", "YES", "YES", "YES"};
+    frmTable* t = Open();
+    ASSERT_NE(t, nullptr);
+    Seen().forms.clear();
+    // The list's last row is current after filling; a number it does not hold must not
+    // borrow that row's context.
+    t->lblAutoNo[0]->SetCaption(QStringLiteral("999"));
+    Click(t->lblTitle[0]);
+    EXPECT_EQ(Live(), t);
+    EXPECT_TRUE(Seen().forms.empty());
+    EXPECT_TRUE(Seen().ends.empty());
+    EXPECT_TRUE(Seen().boxes.empty());
+    EXPECT_EQ(m.Rec.CurTitle, QStringLiteral("before"));
+    EXPECT_EQ(m.StageDone, (std::array<QString, 4>{"YES", "YES", "YES", "YES"}));
+    // The table still starts the units it lists.
+    Click(t->lblTitle[1]);
+    EXPECT_EQ(harness::FormsShown(), QStringList{"frmQuiz"});
+    EXPECT_EQ(m.Rec.CurRecordNo, 2);
+}
+
+TEST_F(TableTest, InputBeforeTheListsHaveLoadedIsDropped) {
+    // The table of contents is up right after a page hands over to it, but its lists load on
+    // the first tick of its timer; a click that comes first must not reach them.
+    StandInForm(QStringLiteral("frmQuiz"),
+                [] { return static_cast<plat::Form*>(new StandIn(QStringLiteral("frmQuiz"))); });
+    Units(1, 1, 3);
+    Units(3, 10, 2);
+    GrammarModule& m = Module();
+    struct Case {
+        const char* what;
+        std::function<void(frmTable&)> input;
+        std::function<bool()> tookEffect; // once the table has loaded
+    } cases[] = {
+        {"a double click on a topic label",
+         [](frmTable& t) { harness::DoubleClickNow(t.lblTopic[2]); },
+         [&] { return m.Rec.CurTopicNo == 3; }},
+        {"a click on a unit row", [](frmTable& t) { harness::ClickNow(t.lblTitle[0]); },
+         [] { return harness::FormsShown() == QStringList{"frmTable", "frmQuiz"}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seen().forms.clear();
+        plat::HandOverTo<frmTable>();
+        harness::HandOverNow();
+        frmTable* t = Live();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->TimerGo->Enabled());
+        c.input(*t);
+        harness::Pump(20);
+        EXPECT_TRUE(Seen().ends.empty());
+        EXPECT_TRUE(Seen().boxes.empty());
+        ASSERT_EQ(Live(), t);
+        EXPECT_EQ(m.Rec.CurTopicNo, 1);
+        EXPECT_EQ(t->lblTopic2->Caption(), QStringLiteral("토픽 1"));
+        // Loaded, the table takes the same input.
+        c.input(*t);
+        harness::Pump(5);
+        EXPECT_TRUE(c.tookEffect());
+        plat::UnloadAllForms();
+    }
 }
 
 TEST_F(TableTest, MenuScreensOpenOverTheTableAndExitEndsTheProgram) {

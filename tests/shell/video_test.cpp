@@ -259,6 +259,10 @@ TEST_F(VideoTest, MenuLabelsWithoutATopicRowKeepTheirLayoutTextAndStillPlay) {
 
 TEST_F(VideoTest, MenuHoverLightsOneThingUntilThePointerCrossesTheBackground) {
     Topics(24);
+    // The back button takes the size of each of its pictures.
+    const QSize normal(110, 36), lighted(124, 42);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/back1.jpg"), normal);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/back2.jpg"), lighted);
     plat::HandOverTo<frmVideo>();
     harness::Pump(5);
     frmVideo* menu = Live<frmVideo>();
@@ -278,6 +282,7 @@ TEST_F(VideoTest, MenuHoverLightsOneThingUntilThePointerCrossesTheBackground) {
     EXPECT_EQ(lit(), QList<int>{3});
     MoveOver(menu->picExit);
     EXPECT_EQ(menu->picExit->PictureName(), back1);
+    EXPECT_EQ(menu->picExit->size(), normal);
     EXPECT_TRUE(Seen().sounds.empty()); // a topic lights without a sound
 
     MoveOver(menu);
@@ -288,11 +293,13 @@ TEST_F(VideoTest, MenuHoverLightsOneThingUntilThePointerCrossesTheBackground) {
     MoveOver(menu);
     MoveOver(menu->picExit);
     EXPECT_EQ(menu->picExit->PictureName(), back2);
+    EXPECT_EQ(menu->picExit->size(), lighted);
     ASSERT_EQ(Seen().sounds.size(), 1u);
     EXPECT_TRUE(Seen().sounds[0].path.endsWith(QStringLiteral("touchit.wav")));
     EXPECT_FALSE(Seen().sounds[0].wait);
     MoveOver(menu);
     EXPECT_EQ(menu->picExit->PictureName(), back1);
+    EXPECT_EQ(menu->picExit->size(), normal);
 
     MoveOver(menu->lblTopic2); // the second label does not light
     EXPECT_EQ(Ink(menu->lblTopic2), QColor(Qt::black));
