@@ -30,3 +30,12 @@ void LayOutPairs(LessonDrillPage& page, const std::vector<PairPlace>& places, in
         page.txtWord.push_back(drilllook::AnswerBox(&page, p.boxLeft, p.top, boxWidth));
     }
 }
+
+void LayOutBoxGroups(LessonDrillPage& page, std::initializer_list<BoxGroup> groups) {
+    for (const BoxGroup& g : groups) {
+        page.lblTopic3.push_back(drilllook::BlankRuleLine(&page, g.left, g.top));
+        for (int j = 0; j < g.count; ++j)
+            page.txtWord.push_back(
+                drilllook::BlankBox(&page, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
+    }
+}

@@ -25,3 +25,11 @@ struct PairPlace {
 // Lays out lblWord(i) and txtWord(i) at places[i], labels and boxes of the given widths.
 void LayOutPairs(LessonDrillPage& page, const std::vector<PairPlace>& places, int labelWidth,
                  int boxWidth);
+
+// A rule line with its row of blank answer boxes (wide, 1440 apart) 360 twips beneath it.
+struct BoxGroup {
+    int left, top, count; // twips, and the boxes in the row
+};
+
+// Lays out each group's rule line and boxes, appending to lblTopic3 and txtWord in order.
+void LayOutBoxGroups(LessonDrillPage& page, std::initializer_list<BoxGroup> groups);

@@ -1,5 +1,6 @@
 #include "lessons/frmLesson2.h"
 
+#include "lessons/drill_grid.h"
 #include "lessons/drill_look.h"
 #include "lessons/frmLesson2_2.h"
 
@@ -37,28 +38,18 @@ frmLesson2::frmLesson2() : LessonDrillPage(QStringLiteral("frmLesson2"), Page(),
             "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
 
     // Each rule line heads the row of boxes beneath it.
-    struct Group {
-        int left, top, count;
-    };
-    for (const Group& g :
-         {Group{840, 5520, 2}, Group{6600, 5520, 4}, Group{840, 6360, 2}, Group{840, 7200, 8},
-          Group{840, 8040, 4}, Group{840, 8880, 4}, Group{840, 9720, 4}}) {
-        lblTopic3.push_back(drilllook::BlankRuleLine(this, g.left, g.top));
-        for (int j = 0; j < g.count; ++j)
-            txtWord.push_back(
-                drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
-    }
+    LayOutBoxGroups(*this, {{840, 5520, 2},
+                            {6600, 5520, 4},
+                            {840, 6360, 2},
+                            {840, 7200, 8},
+                            {840, 8040, 4},
+                            {840, 8880, 4},
+                            {840, 9720, 4}});
 
-    AddButton(PageButton::Begin, 13080, 5520);
-    AddButton(PageButton::Quiz, 13080, 5520);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6600, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 7440);
-    Label3 = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 9000);
-    Label2 = drilllook::ButtonCaption(this, 13080, 10080, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5520, 6600, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"));
+    Label3 = captions.next;
+    Label2 = captions.pre;
 
     // Straight on to the second part, on the same record: no question, no check.
     OnNext = [this] {

@@ -1,5 +1,6 @@
 #include "lessons/frmLesson2_2.h"
 
+#include "lessons/drill_grid.h"
 #include "lessons/drill_look.h"
 #include "lessons/frmLesson2.h"
 
@@ -31,30 +32,22 @@ frmLesson2_2::frmLesson2_2() : LessonDrillPage(QStringLiteral("frmLesson2_2"), P
             "입력할 수 있습니다.  전체 단어를 입력한 후에는 <Answer>을 클릭하십시오"));
 
     // Ten groups in two columns, each rule line over the row of its boxes.
-    struct Group {
-        int left, top, count;
-    };
-    for (const Group& g :
-         {Group{840, 2040, 3}, Group{6720, 2040, 3}, Group{840, 3000, 3}, Group{6720, 3000, 1},
-          Group{840, 3960, 2}, Group{6720, 3960, 3}, Group{840, 4920, 1}, Group{6720, 4920, 3},
-          Group{840, 5880, 2}, Group{6720, 5880, 2}}) {
-        lblTopic3.push_back(drilllook::BlankRuleLine(this, g.left, g.top));
-        for (int j = 0; j < g.count; ++j)
-            txtWord.push_back(
-                drilllook::BlankBox(this, g.left + 1440 * j, g.top + 360, drilllook::kWideBox));
-    }
+    LayOutBoxGroups(*this, {{840, 2040, 3},
+                            {6720, 2040, 3},
+                            {840, 3000, 3},
+                            {6720, 3000, 1},
+                            {840, 3960, 2},
+                            {6720, 3960, 3},
+                            {840, 4920, 1},
+                            {6720, 4920, 3},
+                            {840, 5880, 2},
+                            {6720, 5880, 2}});
 
-    AddButton(PageButton::Begin, 13080, 5520);
-    AddButton(PageButton::Quiz, 13080, 5520);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6600, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 7440);
-    Label3 = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
     // Shown, like Voca Quiz elsewhere, only for a record with words; its caption always.
-    AddButton(PageButton::Pre, 13080, 9000);
-    Label1 = drilllook::ButtonCaption(this, 13080, 10080, QStringLiteral("Pre Lesson"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5520, 6600, QStringLiteral("Answer"), QStringLiteral("Pre Lesson"));
+    Label3 = captions.next;
+    Label1 = captions.pre;
 
     OnPre = [this] {
         ClosePageData();

@@ -43,8 +43,8 @@ frmLesson4::frmLesson4() : LessonDrillPage(QStringLiteral("frmLesson4"), Page(),
                            Block{6720, 7200, 4}, Block{720, 8280, 4}, Block{720, 9360, 4}}) {
         lblTopic3.push_back(drilllook::RuleLine(this, b.left, b.top, 5580));
         for (int c = 0; c < b.columns; ++c) {
-            auto* heading = new plat::Label(this, plat::Tw(b.left + 1440 * c, b.top + 360, 1200, 255),
-                                            kCases[c]);
+            auto* heading = new plat::Label(
+                this, plat::Tw(b.left + 1440 * c, b.top + 360, 1200, 255), kCases[c]);
             heading->SetBackColor(QApplication::palette().color(QPalette::Button));
             heading->SetAlign(plat::Align::Center);
             heading->setAlignment(Qt::AlignCenter);
@@ -55,14 +55,8 @@ frmLesson4::frmLesson4() : LessonDrillPage(QStringLiteral("frmLesson4"), Page(),
         }
     }
 
-    AddButton(PageButton::Begin, 13080, 5520);
-    AddButton(PageButton::Quiz, 13080, 5520);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6720, QStringLiteral("Quiz"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 7440);
-    Label4 = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 9000);
-    Label2 = drilllook::ButtonCaption(this, 13080, 10080, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5520, 6720, QStringLiteral("Quiz"), QStringLiteral("Voca Quiz"));
+    Label4 = captions.next;
+    Label2 = captions.pre;
 }

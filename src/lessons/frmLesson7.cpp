@@ -43,14 +43,8 @@ frmLesson7::frmLesson7() : LessonDrillPage(QStringLiteral("frmLesson7"), Page(),
                            {9120, {15, 16, 17, -1}},
                            {10080, {18, 19, 20, -1}}});
 
-    AddButton(PageButton::Begin, 13080, 5760);
-    AddButton(PageButton::Quiz, 13080, 5760);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6960, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 7440);
-    Label3 = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 9000);
-    Label2 = drilllook::ButtonCaption(this, 13080, 10080, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5760, 6960, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"));
+    Label3 = captions.next;
+    Label2 = captions.pre;
 }

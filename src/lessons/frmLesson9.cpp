@@ -37,14 +37,8 @@ frmLesson9::frmLesson9() : LessonDrillPage(QStringLiteral("frmLesson9"), Page(),
             txtWord.push_back(
                 drilllook::BlankBox(this, 840 + 1440 * j, r.top, drilllook::kWideBox));
 
-    AddButton(PageButton::Begin, 13080, 5640);
-    AddButton(PageButton::Quiz, 13080, 5640);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6720, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 7440);
-    Label3 = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 9000);
-    Label2 = drilllook::ButtonCaption(this, 13080, 10080, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5640, 6720, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"));
+    Label3 = captions.next;
+    Label2 = captions.pre;
 }

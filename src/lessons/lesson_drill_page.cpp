@@ -1,5 +1,7 @@
 #include "lessons/lesson_drill_page.h"
 
+#include "lessons/drill_look.h"
+
 #include "platform/services.h"
 #include "shell/module.h"
 #include "shell/routing.h"
@@ -326,4 +328,21 @@ void LessonDrillPage::CheckByRows(plat::Recordset words) {
         t->SetForeColor(right ? QColor(Qt::black) : QColor(Qt::red));
         t->SetLocked(right);
     }
+}
+
+LessonDrillPage::ColumnCaptions LessonDrillPage::AddButtonColumn(int beginTop, int answerTop,
+                                                                 const QString& answerText,
+                                                                 const QString& preText) {
+    AddButton(PageButton::Begin, 13080, beginTop);
+    AddButton(PageButton::Quiz, 13080, beginTop);
+    lblAnswer = drilllook::ButtonCaption(this, 13080, answerTop, answerText);
+    lblAnswer->hide();
+    ColumnCaptions c;
+    AddButton(PageButton::Next, 13080, 7440);
+    c.next = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
+    AddButton(PageButton::Pre, 13080, 9000);
+    c.pre = drilllook::ButtonCaption(this, 13080, 10080, preText);
+    AddButton(PageButton::Table, 10320, 240);
+    AddButton(PageButton::Exit, 12480, 240);
+    return c;
 }

@@ -102,6 +102,16 @@ class LessonDrillPage : public PageForm {
     plat::Label* lblAnswer = nullptr;
 
   protected:
+    // The right-hand button column: Begin and the check button at beginTop, lblAnswer (hidden
+    // until the drill begins) at answerTop, then Next and Pre with their captions; Table and
+    // Exit along the top. Gives the Next and Pre captions.
+    struct ColumnCaptions {
+        plat::Label* next;
+        plat::Label* pre;
+    };
+    ColumnCaptions AddButtonColumn(int beginTop, int answerTop, const QString& answerText,
+                                   const QString& preText);
+
     plat::Recordset gramTipRs;
     plat::Recordset gramTip2Rs;
     plat::Recordset basicDataRs;
