@@ -24,16 +24,6 @@ class FinalTestRun : public quiztest::QuizTest {
         RegisterQuizForms();
     }
 
-    // A course-plan row.
-    void Plan(int record, int topic, const char* type, const char* form, int quizno) {
-        Lesson(QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, "
-                              "guide, wordno, useform, Data, quizno) VALUES (%1, %2, %1, '%3', "
-                              "'Title %1', 'Guide %1', 0, '%4', 'Q', %5)")
-                   .arg(record)
-                   .arg(topic)
-                   .arg(QLatin1String(type), QLatin1String(form))
-                   .arg(quizno));
-    }
     // A record's questions in the content database, orderno 1, 2, ...
     void Master(int record, int topic, const std::vector<Item>& items) {
         int n = 0;

@@ -54,15 +54,6 @@ class GridFinalTest : public quiztest::QuizTest {
         RegisterQuizForms();
     }
 
-    void Plan(int record, int topic, const char* type, const char* form, int quizno) {
-        Lesson(QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, "
-                              "guide, wordno, useform, Data, quizno) VALUES (%1, %2, %1, '%3', "
-                              "'Title %1', 'Guide %1', 0, '%4', 'Q', %5)")
-                   .arg(record)
-                   .arg(topic)
-                   .arg(QLatin1String(type), QLatin1String(form))
-                   .arg(quizno));
-    }
     void Master(int record, int topic, const std::vector<Item>& items) {
         int n = 0;
         for (const Item& i : items) {

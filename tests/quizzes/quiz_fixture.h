@@ -35,6 +35,16 @@ class QuizTest : public harness::ProgramTest {
     void Study(int record, int topic, const QString& form, const QString& kind = "Quiz");
     // The record's rows in quiz_data_new3, with orderno 0.
     void Items(int record, int topic, const std::vector<Item>& items);
+    // A course-plan row of the given kind and page form, its pageno the record's number.
+    void Plan(int record, int topic, const char* type, const char* form, int quizno) {
+        Lesson(QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, "
+                              "guide, wordno, useform, Data, quizno) VALUES (%1, %2, %1, '%3', "
+                              "'Title %1', 'Guide %1', 0, '%4', 'Q', %5)")
+                   .arg(record)
+                   .arg(topic)
+                   .arg(QLatin1String(type), QLatin1String(form))
+                   .arg(quizno));
+    }
     void Lesson(const QString& sql);
     void Content(const QString& sql);
     void Scores(const QString& sql);
