@@ -23,6 +23,8 @@ struct DemoOptions {
     QString studentNo = QStringLiteral("demo");
     QString studentName = QStringLiteral("데모 학생");
     bool teacher = false;
+    // The lesson videos are slow to make; tests that never play one leave them out.
+    bool videos = true;
 };
 
 // Builds the whole demo installation under options.root. Returns false and sets *error on
