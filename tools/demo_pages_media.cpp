@@ -146,6 +146,8 @@ bool WritePagePictures(const QString& programFolder, QString* error) {
         {"Main2", {QColor(224, 233, 240), QColor(243, 247, 250), QColor(186, 200, 212)}},
         {"original", {QColor(236, 232, 222), QColor(249, 247, 241), QColor(206, 198, 182)}},
         {"quiz", {QColor(232, 230, 242), QColor(248, 247, 252), QColor(196, 192, 214)}},
+        {"Main10", {QColor(230, 232, 242), QColor(246, 247, 252), QColor(192, 196, 216)}},
+        {"Original2", {QColor(238, 230, 224), QColor(251, 247, 243), QColor(210, 194, 182)}},
     };
     for (const Background& b : backgrounds)
         if (!SaveJpg(PageBackground(b.tint), iface + QLatin1String(b.name) + QStringLiteral(".jpg"),

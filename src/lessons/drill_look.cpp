@@ -72,6 +72,19 @@ plat::TextBox* AnswerBox(QWidget* parent, int left, int top, int width) {
     return t;
 }
 
+plat::Label* BlankRuleLine(QWidget* parent, int left, int top, int width) {
+    plat::Label* l = RuleLine(parent, left, top, width);
+    l->SetCaption(QString());
+    return l;
+}
+
+plat::TextBox* BlankBox(QWidget* parent, int left, int top, int width, const QColor& back) {
+    plat::TextBox* t = AnswerBox(parent, left, top, width);
+    t->SetBackColor(back);
+    t->SetText(QString());
+    return t;
+}
+
 plat::Label* ButtonCaption(QWidget* parent, int left, int top, const QString& text) {
     auto* l = PlainLabel(parent, plat::Tw(left, top, 1095, 255), text);
     plat::SetFont(l, kTahoma, 8.25);

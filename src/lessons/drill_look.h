@@ -23,6 +23,16 @@ plat::Label* WordLabel(QWidget* parent, int left, int top, int width = 1200);
 // An answer box, 300 high (1200 wide unless given), RGB(192,255,255), "Tahoma" 9.75 pt bold,
 // centred, no border.
 plat::TextBox* AnswerBox(QWidget* parent, int left, int top, int width = 1200);
+// The answer boxes of the recall and once-each pages: wider than the usual 1200 twips (and
+// still 120 apart at 1440 spacing), so that words such as "sometimes" and "happiness" fit in
+// the bold face that stands in for Tahoma.
+constexpr int kWideBox = 1320;
+
+// A rule line and an answer box without a layout text, for the pages whose record fills what
+// it has and leaves the rest blank. The box is white unless given another ground.
+plat::Label* BlankRuleLine(QWidget* parent, int left, int top, int width = 5580);
+plat::TextBox* BlankBox(QWidget* parent, int left, int top, int width = 1200,
+                        const QColor& back = Qt::white);
 // A caption under a picture button, 1095 by 255, "Tahoma" 8.25 pt, centred.
 plat::Label* ButtonCaption(QWidget* parent, int left, int top, const QString& text);
 

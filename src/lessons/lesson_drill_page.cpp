@@ -8,10 +8,33 @@
 
 #include <algorithm>
 
+DrillSettings WordRecallDrill(int boxCount) {
+    DrillSettings d;
+    d.boxCount = boxCount;
+    d.checkMode = CheckMode::UnorderedCheck;
+    d.hintMode = HintMode::RetryFirstLetterHint;
+    d.baseWordSource = BaseWordSource::None;
+    d.copiesWord1ToWord2 = CopyWord1::EveryRow;
+    return d;
+}
+
+DrillSettings OnceEachDrill(int boxCount) {
+    DrillSettings d;
+    d.boxCount = boxCount;
+    d.answerField = QStringLiteral("word1");
+    d.checkMode = CheckMode::OnceEachCheck;
+    d.hintMode = HintMode::FirstLetterHint;
+    d.baseWordSource = BaseWordSource::None;
+    return d;
+}
+
+QString LessonCompletedText() {
+    return QStringLiteral("Good Job!  Lesson Completed!\n\n"
+                          "다음 레슨을 학습하려면 <Next>버튼을 클릭하십시오.");
+}
+
 void LessonCompletedNotice() {
-    plat::MsgBox(QStringLiteral("Good Job!  Lesson Completed!\n\n"
-                                "다음 레슨을 학습하려면 <Next>버튼을 클릭하십시오."),
-                 plat::MsgIcon::Information);
+    plat::MsgBox(LessonCompletedText(), plat::MsgIcon::Information);
 }
 
 void WrongWordsNotice() {
@@ -73,9 +96,10 @@ void LessonDrillPage::LoadLessonPage() {
     if (txtStory) {
         gramTipRs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip") + OfRecord());
         if (!gramTipRs.Eof()) txtStory->SetText(gramTipRs.Text(QStringLiteral("tips")));
-
-        gramTip2Rs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip2") +
-                                            OfRecord() + QStringLiteral(" order by orderno"));
+    }
+    if (!lblTopic3.empty()) {
+        gramTip2Rs = lessonDb.OpenRecordset(QStringLiteral("Select * from gram_tip2") + OfRecord() +
+                                            QStringLiteral(" order by orderno"));
         for (std::size_t i = 0; !gramTip2Rs.Eof(); gramTip2Rs.MoveNext(), ++i)
             if (i < lblTopic3.size())
                 lblTopic3[i]->SetCaption(gramTip2Rs.Text(QStringLiteral("tip2")));
@@ -117,8 +141,8 @@ void LessonDrillPage::LoadLessonPage() {
 }
 
 int LessonDrillPage::BoxCount() const {
-    const int boxes = drill_.boxCountIsRowCount ? std::min(rowCount, drill_.boxCount)
-                                                : drill_.boxCount;
+    const int boxes =
+        drill_.boxCountIsRowCount ? std::min(rowCount, drill_.boxCount) : drill_.boxCount;
     return std::min<int>(boxes, int(txtWord.size()));
 }
 
@@ -138,9 +162,39 @@ void LessonDrillPage::SetAnswerButtonShown(bool on) {
     if (picBegin) picBegin->setVisible(!on);
 }
 
+std::vector<int> LessonDrillPage::BoxesOf(const QString& query) {
+    blanknoRs = lessonDb.OpenRecordset(query);
+    std::vector<int> boxes;
+    for (; !blanknoRs.Eof(); blanknoRs.MoveNext())
+        boxes.push_back(blanknoRs.Int16(QStringLiteral("blankno")));
+    if (!boxes.empty()) blanknoRs.MoveFirst();
+    return boxes;
+}
+
+void LessonDrillPage::EmptyBlankno() {
+    blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
+    for (blanknoRs.MoveFirst(); !blanknoRs.Eof(); blanknoRs.MoveNext())
+        blanknoRs.Delete();
+}
+
 void LessonDrillPage::BeginDrill() {
+    switch (drill_.checkMode) {
+    case CheckMode::OnceEachCheck:
+        BeginOnceEach();
+        break;
+    case CheckMode::GivenWordCheck:
+        BeginGivenWords();
+        break;
+    default:
+        BeginByRows();
+        break;
+    }
+    SetAnswerButtonShown(true);
+}
+
+void LessonDrillPage::BeginByRows() {
     const int boxes = BoxCount();
-    if (answerChecked != QLatin1String("YES")) {
+    if (!Retrying()) {
         for (int i = 0; i < boxes; ++i)
             txtWord[std::size_t(i)]->SetText(QString());
         if (drill_.hintMode == HintMode::SplitHint && basicDataRs.isOpen()) {
@@ -152,37 +206,35 @@ void LessonDrillPage::BeginDrill() {
             }
         }
         if (boxes > 0) txtWord[0]->SetFocus();
-    } else {
-        blanknoRs =
-            lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
-        for (; !blanknoRs.Eof(); blanknoRs.MoveNext()) {
-            if (blanknoRs.Text(QStringLiteral("showword")) != QLatin1String("NO")) continue;
-            const int box = blanknoRs.Int16(QStringLiteral("blankno"));
-            if (box < 0 || box >= boxes) continue;
-            plat::TextBox* t = txtWord[std::size_t(box)];
-            t->SetText(HintFor(drill_.hintMode, true, box, blanknoRs.Text(QStringLiteral("word"))));
-            t->SetForeColor(Qt::black);
-        }
-        blanknoRs = lessonDb.OpenRecordset(
-            QStringLiteral("Select * from blankno where showword='NO' order by orderno"));
-        if (!blanknoRs.Eof()) FocusBox(blanknoRs.Int16(QStringLiteral("blankno")));
+        return;
     }
-    SetAnswerButtonShown(true);
+    blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
+    for (; !blanknoRs.Eof(); blanknoRs.MoveNext()) {
+        if (blanknoRs.Text(QStringLiteral("showword")) != QLatin1String("NO")) continue;
+        const int box = blanknoRs.Int16(QStringLiteral("blankno"));
+        if (box < 0 || box >= boxes) continue;
+        plat::TextBox* t = txtWord[std::size_t(box)];
+        t->SetText(HintFor(drill_.hintMode, true, box, blanknoRs.Text(QStringLiteral("word"))));
+        t->SetForeColor(Qt::black);
+    }
+    const std::vector<int> open =
+        BoxesOf(QStringLiteral("Select * from blankno where showword='NO' order by orderno"));
+    if (!open.empty()) FocusBox(open.front());
 }
 
 void LessonDrillPage::MoveToNextBox(int index, int keyCode) {
-    const bool retry = answerChecked == QLatin1String("YES");
-    std::vector<int> open;
-    const int boxes = BoxCount();
-    if (retry && keyCode == drillkey::Enter && index < boxes - 1) {
-        blanknoRs = lessonDb.OpenRecordset(
-            QStringLiteral(
-                "Select * from blankno where showword='NO' and blankno >=%1 order by orderno")
-                .arg(index));
-        for (; !blanknoRs.Eof(); blanknoRs.MoveNext())
-            open.push_back(blanknoRs.Int16(QStringLiteral("blankno")));
+    const bool retry = Retrying();
+    const EnterWalk walk = WalkOf(drill_.checkMode);
+    std::vector<int> boxes;
+    const int count = BoxCount();
+    if (retry && keyCode == drillkey::Enter && index < count - 1) {
+        boxes = walk == EnterWalk::RetryList
+                    ? BoxesOf(QStringLiteral("Select * from blankno order by orderno"))
+                    : BoxesOf(QStringLiteral("Select * from blankno where showword='NO' and "
+                                             "blankno >=%1 order by orderno")
+                                  .arg(index));
     }
-    if (const std::optional<int> target = MoveTarget(index, keyCode, boxes, retry, open))
+    if (const std::optional<int> target = MoveTarget(index, keyCode, count, retry, walk, boxes))
         FocusBox(*target, retry || keyCode != drillkey::Enter || drill_.firstPassEnterSelects);
 }
 
@@ -195,13 +247,42 @@ void LessonDrillPage::CheckAnswers() {
         NoDrillWordsNotice(Module().Rec.CurTopicNo, RecordNo());
         return;
     }
-
     answerChecked = QStringLiteral("YES");
-    const int boxes = BoxCount();
+    switch (drill_.checkMode) {
+    case CheckMode::OnceEachCheck:
+        CheckOnceEach(std::move(words));
+        break;
+    case CheckMode::GivenWordCheck:
+        words.Close();
+        CheckGivenWords();
+        break;
+    default:
+        CheckByRows(std::move(words));
+        break;
+    }
+}
 
-    blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
-    for (blanknoRs.MoveFirst(); !blanknoRs.Eof(); blanknoRs.MoveNext())
-        blanknoRs.Delete();
+void LessonDrillPage::Passed() {
+    Module().PageScore = 100;
+    if (drill_.savesScore) SaveScore();
+    if (drill_.playsPassSound) PlaySoundFile(QStringLiteral("Contestbegin.wav"), SoundAppAsync);
+    if (drill_.passNotice)
+        plat::MsgBox(drill_.passNotice->text, drill_.passNotice->icon);
+    else
+        LessonCompletedNotice();
+    if (picNext) picNext->show();
+}
+
+void LessonDrillPage::Failed() {
+    if (drill_.failNotice)
+        plat::MsgBox(drill_.failNotice->text, drill_.failNotice->icon);
+    else
+        WrongWordsNotice();
+}
+
+void LessonDrillPage::CheckByRows(plat::Recordset words) {
+    const int boxes = BoxCount();
+    EmptyBlankno();
 
     basicDataRs = std::move(words);
     // A row beyond the last box could never be typed: only the rows that have a box count.
@@ -228,17 +309,12 @@ void LessonDrillPage::CheckAnswers() {
 
     blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno where showword='NO'"));
     if (blanknoRs.Eof()) {
-        if (drill_.savesScore) {
-            Module().PageScore = 100;
-            SaveScore();
-        }
-        if (drill_.playsPassSound) PlaySoundFile(QStringLiteral("Contestbegin.wav"), SoundAppAsync);
-        LessonCompletedNotice();
-        if (picNext) picNext->show();
+        // Answer stays: the check can be run (and saved) again.
+        Passed();
         return;
     }
 
-    WrongWordsNotice();
+    Failed();
     SetAnswerButtonShown(false);
     blanknoRs = lessonDb.OpenRecordset(QStringLiteral("Select * from blankno order by orderno"));
     for (; !blanknoRs.Eof(); blanknoRs.MoveNext()) {

@@ -4,9 +4,13 @@
 // Begin empties the boxes; Answer checks them through the scratch table blankno, passes the
 // page with 100 or paints the wrong boxes red for a retry that asks only those.
 //
+// Two drills keep a list of the boxes still wrong instead: the once-each drill (any box, each
+// word once, first-letter hints, boxes never locked) and the given-word drill (some words
+// shown and locked, each asked box checked against its own word until every one is right).
+//
 // One engine serves every drill form: a form fixes its DrillSettings and lays out its
 // controls (txtStory, lblTopic3, lblWord, txtWord, lblAnswer and the page buttons). A form
-// without txtStory reads neither the explanation nor the rule lines.
+// without txtStory reads no explanation, one without lblTopic3 no rule lines.
 
 #include "lessons/drill_rules.h"
 #include "pages/page_form.h"
@@ -22,6 +26,12 @@ enum class BaseWordSource { Word1, BasicData2Word, None };
 
 // Which basic_data rows the loader gives word2 := word1, so that the answer is the word shown.
 enum class CopyWord1 { No, EveryRow, FromOrderNo14 };
+
+// A message of a drill page.
+struct DrillNotice {
+    QString text;
+    plat::MsgIcon icon = plat::MsgIcon::Information;
+};
 
 // The defaults are the usual drill (positional check, no hints, word2 expected beside word1,
 // pass sound, score saved); each form sets what differs.
@@ -43,8 +53,21 @@ struct DrillSettings {
     bool clearsWord3 = true;                   // the loader empties word3 of the record's rows
     // Enter on the first pass selects the next box's text (as every retry move does).
     bool firstPassEnterSelects = true;
+    // What a pass and a failed check say, when not LessonCompletedNotice and WrongWordsNotice.
+    std::optional<DrillNotice> passNotice;
+    std::optional<DrillNotice> failNotice;
 };
 
+// A drill whose list is shown, then typed back from memory into any boxes, each word counting
+// wherever it is typed; a retry gives the first letter of each missing word. Every word is its
+// own answer (word2 := word1).
+DrillSettings WordRecallDrill(int boxCount);
+// A drill whose list is shown, then completed from each word's first letter in any boxes,
+// each word of the list once; boxes are never locked, and a retry shows the words answered
+// exactly whole and walks the others by Enter.
+DrillSettings OnceEachDrill(int boxCount);
+
+QString LessonCompletedText();
 void LessonCompletedNotice();
 void WrongWordsNotice();
 // A record without drill words cannot be checked (and must never pass).
@@ -90,6 +113,22 @@ class LessonDrillPage : public PageForm {
     plat::Recordset OpenBasicData();
     void FocusBox(int box, bool select = true);
     void SetAnswerButtonShown(bool on);
+    bool Retrying() const { return answerChecked == QLatin1String("YES"); }
+    // The boxes of the blankno rows of a query, in its order.
+    std::vector<int> BoxesOf(const QString& query);
+    void EmptyBlankno();
+    void Passed();
+    void Failed();
+
+    // The usual drill: every row in blankno, found or still open.
+    void BeginByRows();
+    void CheckByRows(plat::Recordset words);
+    // The once-each drill (lesson_drill_retry_list.cpp).
+    void BeginOnceEach();
+    void CheckOnceEach(plat::Recordset words);
+    // The given-word drill (lesson_drill_retry_list.cpp).
+    void BeginGivenWords();
+    void CheckGivenWords();
 
     DrillSettings drill_;
 };

@@ -165,7 +165,11 @@ ScoreRow Learner::Score(int record) const {
 void Learner::CheckScoreRow(const PlanRow& row, const QString& s4) {
     SCOPED_TRACE("score row");
     const ScoreRow s = Score(row.record);
-    ASSERT_TRUE(s.found);
+    QStringList boxes;
+    for (const harness::ShownBox& b : Seen().boxes)
+        boxes << b.text;
+    ASSERT_TRUE(s.found) << "messages: " << Std(boxes.join(QStringLiteral(" | ")))
+                         << "; forms: " << Std(harness::FormsShown().join(QLatin1Char(',')));
     EXPECT_EQ(Std(s.s4), Std(s4));
     EXPECT_EQ(s.datapage, row.topic);
     const bool videoOnly = PlanPage(row.form, row.record).videoOnly;
@@ -293,16 +297,31 @@ void Learner::AnswerQuizPage(QuizPage* page, bool wrongFirst) {
 
 void Learner::AnswerDrillPage(LessonDrillPage* page, bool wrongFirst) {
     const RecordContext& c = Module().Rec;
-    // The answer key: the record's drill words in order, the column the page asks.
-    const QString column =
-        page->Name() == QLatin1String("frmLesson4") ? QStringLiteral("word1") : QStringLiteral("word2");
+    // The answer key: the drill words in order, in the column the page asks; two pages drill
+    // the words of a record of their own.
+    struct Key {
+        const char* form;
+        const char* column;
+        int record; // 0: the record studied
+    };
+    static const Key keys[] = {
+        {"frmLesson4", "word1", 0},
+        {"frmLesson3_2", "word1", 21},
+        {"frmLesson2", "word1", 0},
+        {"frmLesson2_2", "word1", 16},
+    };
+    QString column = QStringLiteral("word2");
+    int record = c.CurRecordNo;
+    for (const Key& k : keys)
+        if (page->Name() == QLatin1String(k.form)) {
+            column = QLatin1String(k.column);
+            if (k.record) record = k.record;
+        }
     QStringList answers;
     {
         plat::Database db = plat::Database::Open(ProgramFile("parlo.mdb"));
         plat::Recordset rs = db.OpenRecordset(
-            QStringLiteral("Select * from basic_data where topicno=%1 and recordno=%2 order by orderno")
-                .arg(c.CurTopicNo)
-                .arg(c.CurRecordNo));
+            QStringLiteral("Select * from basic_data where recordno=%1 order by orderno").arg(record));
         for (; !rs.Eof(); rs.MoveNext())
             answers << rs.Text(column);
         rs.Close();
@@ -312,19 +331,23 @@ void Learner::AnswerDrillPage(LessonDrillPage* page, bool wrongFirst) {
     Click(page->picBegin);
     ASSERT_TRUE(page->picQuiz->isVisible()) << "Begin shows no check button";
     const int boxes = std::min(int(page->txtWord.size()), int(answers.size()));
+    // The wrong answer goes into the first box the learner can type in (some pages give words).
+    int wrongBox = -1;
+    for (int i = 0; i < boxes && wrongBox < 0; ++i)
+        if (!page->txtWord[std::size_t(i)]->Locked() && page->txtWord[std::size_t(i)]->isVisible())
+            wrongBox = i;
+    ASSERT_GE(wrongBox, 0) << "no box takes an answer";
     for (int i = 0; i < boxes; ++i) {
         SCOPED_TRACE("box " + std::to_string(i));
-        EXPECT_EQ(page->txtWord[std::size_t(i)]->Text(), QString());
         TypeInto(page->txtWord[std::size_t(i)],
-                 wrongFirst && i == 0 ? QStringLiteral("zzz") : answers[i]);
+                 wrongFirst && i == wrongBox ? QStringLiteral("zzz") : answers[i]);
     }
     Click(page->picQuiz);
     if (wrongFirst) {
         SCOPED_TRACE("wrong answer first");
         EXPECT_EQ(Std(Score(c.CurRecordNo).s4), "(none)");
         Click(page->picBegin);
-        EXPECT_EQ(page->txtWord[0]->Text(), QString());
-        TypeInto(page->txtWord[0], answers[0]);
+        TypeInto(page->txtWord[std::size_t(wrongBox)], answers[wrongBox]);
         Click(page->picQuiz);
     }
 }
@@ -404,10 +427,11 @@ void Learner::Walk(const PlanRow& row) {
                              << "; messages: " << Std(boxes.join(QStringLiteral(" | ")));
     ASSERT_EQ(Std(page->Name()), Std(plan.page));
     EXPECT_EQ(Module().Rec.CurRecordNo, row.record);
-    const bool wrongFirst = !retried_.contains(page->Name());
-    answered_.insert(page->Name());
-    {
-        SCOPED_TRACE("page");
+    // A lesson in two parts saves its score with the second, which its Next opens.
+    for (int part = 1;; ++part) {
+        SCOPED_TRACE("page " + Std(page->Name()));
+        const bool wrongFirst = !retried_.contains(page->Name());
+        answered_.insert(page->Name());
         if (auto* quiz = qobject_cast<QuizPage*>(page))
             AnswerQuizPage(quiz, wrongFirst);
         else if (auto* drill = qobject_cast<LessonDrillPage*>(page))
@@ -417,8 +441,18 @@ void Learner::Walk(const PlanRow& row) {
             BackToTable();
             return;
         }
+        if (::testing::Test::HasFatalFailure()) return;
+        if (wrongFirst) retried_.insert(page->Name());
+        auto* drill = qobject_cast<LessonDrillPage*>(page);
+        if (!drill || drill->Drill().savesScore) break;
+        ASSERT_LT(part, 3) << "no part of the lesson saves its score";
+        EXPECT_EQ(Std(Score(row.record).s4), "(none)") << "a first part saved the score";
+        Click(page->picNext, 20);
+        PumpUntil([] { return Page() != nullptr || Table() != nullptr; });
+        page = Page();
+        ASSERT_NE(page, nullptr) << "Next of the first part showed no second part";
+        EXPECT_EQ(Module().Rec.CurRecordNo, row.record);
     }
-    if (wrongFirst) retried_.insert(page->Name());
     CheckScoreRow(row, QStringLiteral("100"));
     FollowNext(row, page);
     BackToTable();
