@@ -5,9 +5,11 @@
 #include "lessons/lesson_forms.h"
 #include "quizzes/quiz_forms.h"
 #include "shell/video_forms.h"
+#include "worksheet/worksheet_forms.h"
 
 inline void RegisterAllForms() {
     RegisterLessonForms();
     RegisterQuizForms();
     RegisterVideoForms();
+    RegisterWorksheetForms();
 }

@@ -4,6 +4,7 @@
 #include "demo_media.h"
 #include "demo_video_media.h"
 #include "demo_pages_media.h"
+#include "demo_worksheet_media.h"
 #include "platform/settings.h"
 
 #include <QDir>
@@ -68,6 +69,8 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
                  : WriteVideoPictures(program, error);
     if (!videoMedia) return false;
     if (!WritePagePictures(program, error)) return false;
+    if (!WriteWorksheetPictures(program, error)) return false;
+    if (!WriteWorksheetTemplates(authoring, error)) return false;
 
     // The demo learner's log-in, where the suite's log-in program would write it.
     const QString settings = o.root + QStringLiteral("/settings.ini");

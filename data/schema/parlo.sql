@@ -143,3 +143,66 @@ CREATE TABLE blankno2 (
   word     TEXT COLLATE NOCASE,
   showword TEXT COLLATE NOCASE
 );
+
+-- The worksheet's tables, in the worksheet's copy of this database. A worksheet click rewrites
+-- student, guide and tempword (and sample for a word bank) and the report templates print them.
+
+-- The title block: the learner, the topic and the lesson number.
+CREATE TABLE student (
+  Name     TEXT COLLATE NOCASE,
+  topic    TEXT COLLATE NOCASE,
+  lessonno INTEGER
+);
+
+-- The clicked record and its instruction line.
+CREATE TABLE guide (
+  recordno INTEGER,
+  guide    TEXT COLLATE NOCASE
+);
+
+-- The word bank: up to twelve distinct answers.
+CREATE TABLE sample (
+  w1  TEXT COLLATE NOCASE,
+  w2  TEXT COLLATE NOCASE,
+  w3  TEXT COLLATE NOCASE,
+  w4  TEXT COLLATE NOCASE,
+  w5  TEXT COLLATE NOCASE,
+  w6  TEXT COLLATE NOCASE,
+  w7  TEXT COLLATE NOCASE,
+  w8  TEXT COLLATE NOCASE,
+  w9  TEXT COLLATE NOCASE,
+  w10 TEXT COLLATE NOCASE,
+  w11 TEXT COLLATE NOCASE,
+  w12 TEXT COLLATE NOCASE
+);
+
+-- The words of the letter-box worksheets: up to four per row, "Blank" in an unused slot, and
+-- the prompt the row is printed under.
+CREATE TABLE basic_data3 (
+  topicno  INTEGER,
+  recordno INTEGER,
+  word1    TEXT COLLATE NOCASE,
+  word2    TEXT COLLATE NOCASE,
+  word3    TEXT COLLATE NOCASE,
+  word4    TEXT COLLATE NOCASE,
+  vtitle   TEXT COLLATE NOCASE
+);
+
+-- The sections of a topic's final-test worksheet: each covers the quiz records recordno to
+-- recordno2. The same columns as tablework_final, copied into it by position.
+CREATE TABLE tablework_final_data (
+  recordno  INTEGER,
+  topicno   INTEGER,
+  pageno    INTEGER,
+  Type      TEXT COLLATE NOCASE,
+  Title     TEXT COLLATE NOCASE,
+  guide     TEXT COLLATE NOCASE,
+  wordno    INTEGER,
+  useform   TEXT COLLATE NOCASE,
+  usedata   TEXT COLLATE NOCASE,
+  testtype  TEXT COLLATE NOCASE,
+  Data      TEXT COLLATE NOCASE,
+  quizno    INTEGER,
+  guide2    TEXT COLLATE NOCASE,
+  recordno2 INTEGER
+);

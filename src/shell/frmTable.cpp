@@ -239,8 +239,7 @@ void frmTable::ShowTopicTitle() {
 
 void frmTable::OpenUnitList() {
     unitRs_ = lessonDb_.OpenRecordset(
-        QStringLiteral("Select * from tablework where topicno=%1 order by pageno")
-            .arg(Module().Rec.CurTopicNo));
+        QStringLiteral("Select * from tablework where topicno=%1 order by pageno").arg(shownTopic_));
 }
 
 void frmTable::ShowPaging() {
@@ -251,6 +250,9 @@ void frmTable::ShowPaging() {
 }
 
 void frmTable::FillUnitList() {
+    // The pages of the list stay with this topic, whatever CurTopicNo becomes meanwhile (the
+    // worksheet screen over the table changes it).
+    shownTopic_ = Module().Rec.CurTopicNo;
     HideRows();
     plat::HourglassPointer busy;
     plat::Database scoreDb = plat::Database::Open(ScoreFilePath());

@@ -96,6 +96,7 @@ class frmTable : public plat::Form {
     void UnitRowClick(int r);
 
     plat::Database lessonDb_;
+    std::int16_t shownTopic_ = 0; // the topic whose units the list shows
     plat::Recordset topicRs_;
     plat::Recordset unitRs_;
     QCursor hand_;

@@ -12,12 +12,15 @@
 #include "course_learner.h"
 #include "harness/harness.h"
 #include "platform/program.h"
+#include "platform/settings.h"
 #include "shell/frmTable.h"
 #include "shell/module.h"
 #include "shell/routing.h"
 #include "shell/startup.h"
+#include "worksheet/frmWorkSheet.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +83,66 @@ TEST_F(CourseWalk, EveryRecordFromTheTableOfContents) {
     // Every form on the page table that is built got its wrong-first retry.
     for (const QString& form : learner.formsWithoutRetry())
         ADD_FAILURE() << form.toStdString() << ": no record gave it a wrong answer and a retry";
+}
+
+// A teacher at the worksheet screen: every lesson number of every topic prints its student
+// and teacher copies, or tells that the lesson has no worksheet.
+TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
+    ASSERT_TRUE(plat::SaveSetting(QStringLiteral("Oakmere"), QStringLiteral("General Information"),
+                                  QStringLiteral("Teacher"), QStringLiteral("Teacher")));
+    walk::Learner teacher(CoursePlan());
+    ASSERT_TRUE(teacher.StartProgram());
+    frmTable* table = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<frmTable*>(w); t && !t->IsUnloaded()) table = t;
+    ASSERT_NE(table, nullptr);
+
+    const QString none = QStringLiteral("해당 레슨은 워크시트가 제공되지 않는 레슨입니다.");
+    int printed = 0, without = 0;
+    QStringList empty;
+    bool sawScreen = false;
+    QObject context;
+    // The screen is shown modally from the table's button: the teacher works it from a timer.
+    QTimer::singleShot(20, &context, [&] {
+        frmWorkSheet* sheet = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmWorkSheet*>(w); f && !f->IsUnloaded()) sheet = f;
+        if (!sheet) return;
+        sawScreen = true;
+        for (int topic = 0; topic < frmWorkSheet::kTopics; ++topic) {
+            Click(sheet->lblTopic[std::size_t(topic)]);
+            for (int k = 0; k < frmWorkSheet::kLessons; ++k) {
+                plat::Label* number = sheet->lblLessonNo[std::size_t(k)];
+                if (!number->isVisible()) continue;
+                SCOPED_TRACE(QStringLiteral("topic %1, lesson number %2").arg(topic + 1).arg(number->Caption()).toStdString());
+                Seen().boxes.clear();
+                Seen().reports.clear();
+                Click(number);
+                if (Seen().reports.empty()) {
+                    ASSERT_EQ(Seen().boxes.size(), 1u);
+                    EXPECT_EQ(Seen().boxes[0].text.toStdString(), none.toStdString());
+                    ++without;
+                    continue;
+                }
+                EXPECT_TRUE(Seen().boxes.empty()) << Seen().boxes[0].text.toStdString();
+                ASSERT_EQ(Seen().reports.size(), 2u);
+                EXPECT_FALSE(Seen().reports[0].teacher);
+                EXPECT_TRUE(Seen().reports[1].teacher);
+                // Sheets of records whose items are still to come print without lines: listed.
+                if (Seen().reports[0].lines.empty())
+                    empty << QStringLiteral("%1/%2").arg(topic + 1).arg(number->Caption());
+                ++printed;
+            }
+        }
+        Click(sheet->picExit);
+    });
+    Click(table->picRepeat, 10);
+    EXPECT_TRUE(sawScreen) << "the worksheet screen did not open";
+    std::printf("worksheet walk: %d worksheets printed, %d lessons without one; without lines "
+                "(topic/lesson): %s\n",
+                printed, without, qPrintable(empty.join(QLatin1Char(' '))));
+    EXPECT_GT(printed, 0);
+    teacher.Finish();
 }
 
 } // namespace

@@ -56,6 +56,11 @@ public:
     }
 };
 
+class ReportRecorder final : public plat::ReportViewer {
+public:
+    void Show(const plat::Report& report) override { Seen().reports.push_back(report); }
+};
+
 class EndRecorder final : public plat::ProgramEndService {
 public:
     void Ended(int status) override { Seen().ends.push_back(status); }
@@ -90,6 +95,7 @@ void ResetRun() {
     s.today = [] { return Seen().today; };
     plat::Install(std::move(s));
     plat::InstallMedia(std::make_unique<MediaRecorder>());
+    plat::InstallReportViewer(std::make_unique<ReportRecorder>());
     plat::SetFormObserver(&g_formRecorder);
     plat::detail::ResetEnd();
     plat::SeedRandom(12345);

@@ -5,6 +5,7 @@
 
 #include "platform/db.h"
 #include "platform/forms.h"
+#include "platform/report.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ struct Record {
     std::deque<plat::MsgAnswer> answers; // scripted answers; Yes/Ok when empty
     std::vector<PlayedSound> sounds;
     std::vector<QString> media; // every URL set on a media player, as the program set it
+    std::vector<plat::Report> reports; // every report run, with the rows it read
     std::vector<ShownForm> forms;
     std::vector<QString> unloaded;
     std::vector<int> ends;

@@ -104,7 +104,14 @@ const std::map<QString, std::map<QString, QStringList>>& Expected() {
           {"tempword", Split("orderno orderno2 recordno vtitle word1 word2 word3 word4 word5 "
                              "word6 word7 word8")},
           {"blankno", Split("blankno orderno word showword")},
-          {"blankno2", Split("blankno orderno word showword")}}},
+          {"blankno2", Split("blankno orderno word showword")},
+          {"student", Split("Name topic lessonno")},
+          {"guide", Split("recordno guide")},
+          {"sample", Split("w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12")},
+          {"basic_data3", Split("topicno recordno word1 word2 word3 word4 vtitle")},
+          {"tablework_final_data", Split("recordno topicno pageno Type Title guide wordno "
+                                         "useform usedata testtype Data quizno guide2 "
+                                         "recordno2")}}},
         {"parlo_data.sql",
          {{"parlo1_quiz_data", Split("topicno recordno orderno orderno2 q1 q2 q3 q4 q5 q6 q7 a1 "
                                      "a2 correct qtype qnote qlevel autono")},
@@ -179,6 +186,7 @@ TEST(Schema, WorkingTablesAreTheLeadingColumnsOfTheirSources) {
         {&content, "parlo1_gram_tip", "gram_tip", 3},
         {&content, "parlo1_Basic_Data", "basic_data", 8},
         {&lesson, "tablework", "tablework_final", 13}, // twelve by position, then guide2
+        {&lesson, "tablework_final_data", "tablework_final", 14},
     };
     for (const Pair& p : pairs) {
         const auto src = p.sourceFile->Columns(p.source);

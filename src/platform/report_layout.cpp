@@ -1,0 +1,398 @@
+// Laying a report out on pages. QTextDocument wraps, draws the tables and finds fonts for
+// Hangul; the pages are cut here, from the laid-out rows, so that a line is never split and a
+// section header never stays alone at the foot of a page.
+#include "platform/report.h"
+
+#include "platform/services.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace plat {
+
+namespace {
+
+// Layout units are 1/96 inch, whatever the screen: fonts are set in these units too, so the
+// same report lays out the same on every machine and scales to any printer.
+constexpr double kUnitsPerPoint = 96.0 / 72.0;
+constexpr double kBodyPoints = 10.5;
+constexpr double kCellPadding = 4;
+constexpr double kHeaderGap = 14; // between the title block and the first line
+const QColor kInk(20, 20, 20);
+const QColor kAnswerInk(200, 0, 0);
+const QColor kTitleInk(20, 70, 80);
+const QColor kSectionBack(226, 238, 238);
+
+QFont ReportFont(double points, bool bold = false) {
+    QFont f;
+    // Latin text and blanks in DejaVu Sans, Hangul from NanumGothic: NanumGothic's table
+    // maps control characters onto its blank, and a PDF's text then loses its blanks.
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("NanumGothic")});
+    f.setPixelSize(qMax(1, qRound(points * kUnitsPerPoint)));
+    f.setBold(bold);
+    return f;
+}
+
+// The few character formats of a report, each made once: a worksheet asks for the same ones
+// hundreds of times.
+class CharFormats {
+public:
+    const QTextCharFormat& operator()(double points, bool bold, const QColor& ink) {
+        QTextCharFormat& f = made_[{qRound(points * 10), bold, ink.rgb()}];
+        if (!f.hasProperty(QTextFormat::FontPixelSize)) {
+            f.setFont(ReportFont(points, bold), QTextCharFormat::FontPropertiesAll);
+            f.setForeground(ink);
+        }
+        return f;
+    }
+
+private:
+    std::map<std::tuple<int, bool, QRgb>, QTextCharFormat> made_;
+};
+
+QTextTableFormat PlainTable(const QList<QTextLength>& widths) {
+    QTextTableFormat f;
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    f.setColumnWidthConstraints(widths);
+    f.setBorder(0);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    f.setCellSpacing(0);
+    f.setCellPadding(kCellPadding);
+    f.setMargin(0);
+    return f;
+}
+
+std::unique_ptr<QTextDocument> NewDocument(double width) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false); // built once, never edited
+    doc->setUseDesignMetrics(true);
+    doc->setDocumentMargin(0);
+    doc->setDefaultFont(ReportFont(kBodyPoints));
+    doc->setTextWidth(width);
+    return doc;
+}
+
+// The title block: the title, the fields side by side, the note.
+std::unique_ptr<QTextDocument> Header(const Report& r, double width, CharFormats& Chars) {
+    auto doc = NewDocument(width);
+    QTextCursor c(doc.get());
+    c.setBlockCharFormat(Chars(17, true, kTitleInk));
+    c.insertText(r.title, Chars(17, true, kTitleInk));
+    if (!r.fields.empty()) {
+        QList<QTextLength> widths;
+        for (std::size_t i = 0; i < r.fields.size(); ++i)
+            widths << QTextLength(QTextLength::PercentageLength, 100.0 / double(r.fields.size()));
+        QTextTableFormat tf = PlainTable(widths);
+        tf.setTopMargin(6);
+        c.movePosition(QTextCursor::End);
+        QTextTable* t = c.insertTable(1, int(r.fields.size()), tf);
+        for (std::size_t i = 0; i < r.fields.size(); ++i) {
+            QTextCursor cell = t->cellAt(0, int(i)).firstCursorPosition();
+            cell.insertText(r.fields[i].first + QStringLiteral("  "), Chars(10, true, QColor(90, 90, 90)));
+            cell.insertText(r.fields[i].second, Chars(11, false, kInk));
+        }
+        c.movePosition(QTextCursor::End);
+    }
+    if (!r.note.isEmpty()) {
+        QTextBlockFormat b;
+        b.setTopMargin(4);
+        c.insertBlock(b, Chars(10, false, QColor(60, 60, 60)));
+        c.insertText(r.note, Chars(10, false, QColor(60, 60, 60)));
+    }
+    return doc;
+}
+
+struct Item {
+    double top = 0, bottom = 0;
+    bool keepWithNext = false; // a section header goes to the page of its first line
+    int line = -1;             // the report line it shows, or -1
+};
+
+// Where a row of the lines table starts: the top of its first cell (every cell of a row starts
+// there; a section header's merged cell too).
+double RowTop(QTextDocument& doc, QTextTable* t, int row) {
+    const QTextBlock first = t->cellAt(row, 0).firstCursorPosition().block();
+    return doc.documentLayout()->blockBoundingRect(first).top() - kCellPadding;
+}
+
+// Where a row ends: below the last block of its tallest cell.
+double RowBottom(QTextDocument& doc, QTextTable* t, int row) {
+    double bottom = 0;
+    for (int col = 0; col < t->columns(); ++col) {
+        const QTextBlock last = t->cellAt(row, col).lastCursorPosition().block();
+        bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(last).bottom());
+    }
+    return bottom + kCellPadding;
+}
+
+} // namespace
+
+QPageLayout DefaultReportPage() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+ReportDocument::ReportDocument(const Report& report, const QPageLayout& page)
+    : report_(report), layout_(page) {
+    LayOut();
+}
+
+ReportDocument::~ReportDocument() = default;
+
+void ReportDocument::LayOut() {
+    const QRectF paper = layout_.fullRectPoints();
+    paperWidth_ = paper.width() * kUnitsPerPoint;
+    paperHeight_ = paper.height() * kUnitsPerPoint;
+    margin_ = layout_.marginsPoints().left() * kUnitsPerPoint;
+    const double width = paperWidth_ - 2 * margin_;
+
+    CharFormats Chars;
+    header_ = Header(report_, width, Chars);
+    headerHeight_ = header_->documentLayout()->documentSize().height();
+
+    body_ = NewDocument(width);
+    QTextCursor c(body_.get());
+    std::vector<Item> items;
+    rules_.clear();
+
+    // The word bank: its caption across the box, then six words to a row.
+    QTextTable* bank = nullptr;
+    if (!report_.bank.isEmpty()) {
+        constexpr int kAcross = 6;
+        const int rows = 1 + int((report_.bank.size() + kAcross - 1) / kAcross);
+        QList<QTextLength> widths;
+        for (int i = 0; i < kAcross; ++i)
+            widths << QTextLength(QTextLength::PercentageLength, 100.0 / kAcross);
+        QTextTableFormat tf = PlainTable(widths);
+        tf.setBorder(1);
+        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        tf.setBorderBrush(QColor(120, 120, 120));
+        tf.setBorderCollapse(true);
+        tf.setBottomMargin(10);
+        bank = c.insertTable(rows, kAcross, tf);
+        bank->mergeCells(0, 0, 1, kAcross);
+        QTextCursor cap = bank->cellAt(0, 0).firstCursorPosition();
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        cap.setBlockFormat(centred);
+        cap.insertText(report_.bankCaption, Chars(kBodyPoints, true, kTitleInk));
+        for (int i = 0; i < report_.bank.size(); ++i) {
+            QTextCursor w = bank->cellAt(1 + i / kAcross, i % kAcross).firstCursorPosition();
+            w.setBlockFormat(centred);
+            w.insertText(report_.bank[i], Chars(kBodyPoints, false, kInk));
+        }
+        c.movePosition(QTextCursor::End);
+    }
+
+    // The lines: one table, a row per line and one per section header, so that the columns
+    // line up down the page.
+    QTextTable* lines = nullptr;
+    std::vector<int> rowLine; // the report line of each row, -1 for a header
+    if (!report_.lines.empty()) {
+        const std::vector<ReportCell>& first = report_.lines.front().cells;
+        QList<QTextLength> widths;
+        int used = 0;
+        for (const ReportCell& cell : first) {
+            widths << QTextLength(QTextLength::PercentageLength, cell.width);
+            used += cell.width;
+        }
+        const int columns = int(first.size()) + (used < 100 ? 1 : 0);
+        if (used < 100) widths << QTextLength(QTextLength::PercentageLength, 100 - used);
+        int rows = 0;
+        for (const ReportLine& l : report_.lines)
+            rows += l.section.isEmpty() ? 1 : 2;
+        lines = c.insertTable(rows, columns, PlainTable(widths));
+        int row = 0;
+        for (int i = 0; i < int(report_.lines.size()); ++i) {
+            const ReportLine& l = report_.lines[std::size_t(i)];
+            if (!l.section.isEmpty()) {
+                lines->mergeCells(row, 0, 1, columns);
+                QTextTableCell cell = lines->cellAt(row, 0);
+                QTextTableCellFormat back;
+                back.setBackground(kSectionBack);
+                back.setTopPadding(kCellPadding + 2);
+                cell.setFormat(back);
+                cell.firstCursorPosition().insertText(l.section,
+                                                      Chars(kBodyPoints + 0.5, true, kTitleInk));
+                rowLine.push_back(-1);
+                ++row;
+            }
+            for (int k = 0; k < int(l.cells.size()) && k < columns; ++k) {
+                const ReportCell& rc = l.cells[std::size_t(k)];
+                QTextCursor at = lines->cellAt(row, k).firstCursorPosition();
+                if (rc.center) {
+                    QTextBlockFormat b;
+                    b.setAlignment(Qt::AlignHCenter);
+                    at.setBlockFormat(b);
+                }
+                const double points = rc.points > 0 ? rc.points : kBodyPoints;
+                at.insertText(rc.text, Chars(points, rc.bold,
+                                             rc.kind == ReportCell::Kind::Answer ? kAnswerInk : kInk));
+            }
+            rowLine.push_back(i);
+            ++row;
+        }
+    }
+
+    // Everything is laid out now, in one long column.
+    const double height = body_->documentLayout()->documentSize().height();
+    if (bank) {
+        const QRectF r = body_->documentLayout()->frameBoundingRect(bank);
+        items.push_back({r.top(), r.bottom() + 10, false, -1});
+    }
+    if (lines) {
+        const QRectF frame = body_->documentLayout()->frameBoundingRect(lines);
+        // Row r runs from its top to the next row's; the last to its own bottom.
+        std::vector<double> tops;
+        for (int row = 0; row < lines->rows(); ++row)
+            tops.push_back(RowTop(*body_, lines, row));
+        tops.push_back(RowBottom(*body_, lines, lines->rows() - 1));
+        // A blank or an answer is written on a rule across its cell.
+        std::vector<double> lefts{0};
+        for (const ReportCell& cell : report_.lines.front().cells)
+            lefts.push_back(lefts.back() + frame.width() * cell.width / 100.0);
+        for (int row = 0; row < lines->rows(); ++row) {
+            const int line = rowLine[std::size_t(row)];
+            items.push_back({tops[std::size_t(row)], tops[std::size_t(row) + 1], line < 0, line});
+            if (line < 0) continue;
+            const std::vector<ReportCell>& cells = report_.lines[std::size_t(line)].cells;
+            for (std::size_t k = 0; k < cells.size() && k + 1 < lefts.size(); ++k)
+                if (cells[k].kind != ReportCell::Kind::Text) {
+                    const double y = tops[std::size_t(row) + 1] - 2;
+                    rules_.push_back(QLineF(frame.left() + lefts[k] + kCellPadding, y,
+                                            frame.left() + lefts[k + 1] - kCellPadding, y));
+                }
+        }
+    }
+
+    // Pages: a line that does not fit starts the next page (with its section header); only a
+    // line taller than a whole page is cut.
+    const double room = paperHeight_ - 2 * margin_ - headerHeight_ - kHeaderGap;
+    pages_.clear();
+    double start = 0;
+    const auto close = [&](double end) {
+        pages_.push_back({start, end, 0, -1});
+        start = end;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        if (it.bottom - start > room && it.top > start + 0.5) {
+            double at = it.top;
+            if (i > 0 && items[i - 1].keepWithNext && items[i - 1].top > start + 0.5)
+                at = items[i - 1].top;
+            close(at);
+        }
+        while (it.bottom - start > room)
+            close(start + room);
+    }
+    close(std::max(height, start));
+    for (Page& p : pages_) {
+        p.firstLine = int(report_.lines.size());
+        for (const Item& it : items)
+            if (it.line >= 0 && it.top >= p.top - 0.5 && it.top < p.bottom - 0.5) {
+                p.firstLine = std::min(p.firstLine, it.line);
+                p.lastLine = std::max(p.lastLine, it.line);
+            }
+        if (p.lastLine < 0) p.firstLine = 0;
+    }
+}
+
+std::pair<int, int> ReportDocument::LinesOnPage(int page) const {
+    const Page& p = pages_.at(std::size_t(page));
+    return {p.firstLine, p.lastLine};
+}
+
+namespace {
+bool OnPage(const QLineF& rule, double top, double bottom) {
+    return rule.y1() > top && rule.y1() <= bottom;
+}
+} // namespace
+
+int ReportDocument::RulesOnPage(int page) const {
+    const Page& pg = pages_.at(std::size_t(page));
+    return int(std::count_if(rules_.begin(), rules_.end(), [&](const QLineF& r) {
+        return OnPage(r, pg.top, pg.bottom);
+    }));
+}
+
+void ReportDocument::PaintPage(QPainter& p, int page) const {
+    const Page& pg = pages_.at(std::size_t(page));
+    const double width = paperWidth_ - 2 * margin_;
+
+    p.save();
+    p.translate(margin_, margin_);
+    header_->drawContents(&p);
+    p.setPen(QPen(kTitleInk, 1.2));
+    p.drawLine(QLineF(0, headerHeight_ + 5, width, headerHeight_ + 5));
+    p.restore();
+
+    p.save();
+    const double bodyTop = margin_ + headerHeight_ + kHeaderGap;
+    p.translate(margin_, bodyTop - pg.top);
+    const QRectF shown(0, pg.top, width, pg.bottom - pg.top);
+    p.setClipRect(shown);
+    body_->drawContents(&p, shown);
+    p.setPen(QPen(kInk, 0.8));
+    for (const QLineF& rule : rules_)
+        if (OnPage(rule, pg.top, pg.bottom)) p.drawLine(rule);
+    p.restore();
+
+    p.save();
+    p.setFont(ReportFont(9));
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(QRectF(0, paperHeight_ - margin_, paperWidth_, margin_ / 2),
+               Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("page %1 / %2").arg(page + 1).arg(PageCount()));
+    p.restore();
+}
+
+bool ReportDocument::PaintAll(QPagedPaintDevice& device) const {
+    // The device's own paper (a teacher may pick Letter in the print dialog): lay out again
+    // when it differs.
+    const QPageLayout want(device.pageLayout().pageSize(), device.pageLayout().orientation(),
+                           layout_.margins(), layout_.units());
+    std::unique_ptr<ReportDocument> other;
+    const ReportDocument* doc = this;
+    if (want.fullRectPoints().size() != layout_.fullRectPoints().size()) {
+        other = std::make_unique<ReportDocument>(report_, want);
+        doc = other.get();
+    }
+    // The pages draw their own margins.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(true);
+    else
+        device.setPageMargins(QMarginsF());
+
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    const double scale = device.logicalDpiX() / 96.0;
+    for (int page = 0; page < doc->PageCount(); ++page) {
+        if (page > 0) device.newPage();
+        p.save();
+        p.scale(scale, scale);
+        doc->PaintPage(p, page);
+        p.restore();
+    }
+    return p.end();
+}
+
+bool ReportDocument::WritePdf(const QString& hostPath) const {
+    QPdfWriter pdf(hostPath);
+    pdf.setPageLayout(layout_);
+    pdf.setTitle(report_.title);
+    pdf.setCreator(kProgramTitle);
+    return PaintAll(pdf);
+}
+
+} // namespace plat
