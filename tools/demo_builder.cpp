@@ -62,7 +62,10 @@ bool MakeDemo(const DemoOptions& o, QString* error) {
     if (!WriteInterfaceSounds(program, error)) return false;
     if (!WriteHandCursor(program + QStringLiteral("/harrow.cur"), error)) return false;
     if (!WriteTableOfContentsPictures(program, error)) return false;
-    if (!WriteVideoMedia(program, media + QStringLiteral("/Oak_Program/Parlo1_Video"), error)) return false;
+    const bool videoMedia =
+        o.videos ? WriteVideoMedia(program, media + QStringLiteral("/Oak_Program/Parlo1_Video"), error)
+                 : WriteVideoPictures(program, error);
+    if (!videoMedia) return false;
     if (!WritePagePictures(program, error)) return false;
     if (!WriteVocabularyPictures(program, error)) return false;
 

@@ -29,6 +29,8 @@ struct DemoOptions {
     bool teacher = false;
     // What the build left out and why (a missing optional tool), one line each.
     QStringList* notes = nullptr;
+    // The lesson videos are slow to make; tests that never play one leave them out.
+    bool videos = true;
 };
 
 // Builds the whole demo installation under options.root. Returns false and sets *error on

@@ -586,7 +586,13 @@ void Form::paintEvent(QPaintEvent*) {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    // The close box of a titled form unloads it like its own exit button.
+    // The close box of a titled form unloads it like its own exit button. A borderless form
+    // has none: a close request from elsewhere (Alt+F4) would leave the learner before the
+    // bare backdrop, so only the form's own buttons take it away.
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        e->ignore();
+        return;
+    }
     e->accept();
     Unload();
 }

@@ -193,8 +193,12 @@ frmTable::frmTable() : plat::Form(QStringLiteral("frmTable"), 14250, 10500) {
             HighlightButton(b.box, Picture(b.picture, 2));
         };
     }
-    picUp->Click = [this] { PreviousUnitPage(); };
-    picDown->Click = [this] { NextUnitPage(); };
+    picUp->Click = [this] {
+        if (Loaded()) PreviousUnitPage();
+    };
+    picDown->Click = [this] {
+        if (Loaded()) NextUnitPage();
+    };
     picVideo->Click = [] { ShowVideoMenu(); };
     picRepeat->Click = [] { ShowWorksheetScreen(); };
     picExit->Click = [] { ExitFromTable(); };
@@ -365,6 +369,7 @@ void frmTable::PreviousUnitPage() {
 }
 
 void frmTable::SelectTopic(int k) {
+    if (!Loaded()) return;
     Module().Rec.CurTopicNo = std::int16_t(k + 1);
     ShowTopicTitle();
     FillUnitList();
@@ -408,6 +413,7 @@ void frmTable::ResetButtons() {
 }
 
 void frmTable::UnitRowClick(int r) {
+    if (!Loaded()) return;
     Module().Rec.CurRecordNo =
         plat::Value(lblAutoNo[std::size_t(r)]->Caption()).toInt16().value_or(0);
     StartUnit(*this);

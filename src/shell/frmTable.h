@@ -77,6 +77,9 @@ class frmTable : public plat::Form {
     void Unloading() override;
 
   private:
+    // The lists open on the first tick of TimerGo; a click that comes before it (the screen is
+    // up at once) has nothing to act on yet.
+    bool Loaded() const { return !TimerGo->Enabled(); }
     void LoadTable();
     void FillUnitList();
     void ShowUnitRows(plat::Database& scoreDb);

@@ -74,4 +74,14 @@ TEST_F(SplashTest, ItsOwnTimerHandsOverByItself) {
     EXPECT_EQ(harness::FormsShown(), (QStringList{"frmFrame", "frmLogIn2", "frmTable"}));
 }
 
+TEST_F(SplashTest, ACloseRequestDoesNotStopTheHandOver) {
+    ASSERT_EQ(plat::RunGuarded([] { Main(); }), -1);
+    frmLogIn2* splash = Splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->close());
+    EXPECT_FALSE(splash->IsUnloaded());
+    harness::Pump(100);
+    EXPECT_EQ(harness::FormsShown(), (QStringList{"frmFrame", "frmLogIn2", "frmTable"}));
+}
+
 } // namespace

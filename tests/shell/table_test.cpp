@@ -178,6 +178,29 @@ TEST_F(TableTest, OpensOnTheTopicOfTheLearnersHighestRecord) {
     }
 }
 
+TEST_F(TableTest, ClicksBeforeTheListsHaveLoadedAreIgnored) {
+    Units(1, 1, 25);
+    plat::HandOverTo<frmTable>();
+    frmTable* t = nullptr;
+    // Up to the show, short of the loader's first tick.
+    for (int i = 0; i < 50 && !t; ++i) {
+        QCoreApplication::sendPostedEvents();
+        t = Live();
+    }
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->TimerGo->Enabled());
+    const int code = plat::RunGuarded([t] {
+        for (plat::Label* l : {t->lblTopic[1], t->lblTitle[0]})
+            QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        QTest::mouseClick(t->picDown, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    });
+    EXPECT_EQ(code, -1);
+    EXPECT_TRUE(Seen().ends.empty());
+    harness::Pump(10);
+    EXPECT_EQ(Live(), t);
+    EXPECT_EQ(VisibleRows(*t), 20);
+}
+
 TEST_F(TableTest, PagesOfTwentyUnits) {
     // Each step: the action, then rows shown, page label, up, down.
     enum Action { Start, Down, Up };

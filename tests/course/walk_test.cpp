@@ -1,0 +1,148 @@
+// The course walk: a scripted learner starts every record of the demo course from the table of
+// contents, in course order, and studies it through the real forms as a learner does (clicks
+// on the controls, keys typed into the boxes). The right answers come from the demo databases,
+// the way a teacher's answer key would give them; once per page form the learner answers
+// wrongly first and retries. After each record the walk reads the learner's score row and
+// follows Next to the record it leads to.
+//
+// Records whose page form is not built are passed over and listed at the end of the run.
+
+#include "all_forms.h"
+#include "course_fixture.h"
+#include "course_learner.h"
+#include "harness/harness.h"
+#include "platform/program.h"
+#include "platform/settings.h"
+#include "shell/frmTable.h"
+#include "shell/module.h"
+#include "shell/routing.h"
+#include "shell/startup.h"
+#include "worksheet/frmWorkSheet.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using harness::Click;
+using harness::Seen;
+
+namespace {
+
+class CourseWalk : public course::DemoCourseTest {
+protected:
+    void SetUp() override {
+        DemoCourseTest::SetUp();
+        RegisterAllForms();
+    }
+    void TearDown() override {
+        plat::UnloadAllForms();
+        harness::Pump(5);
+        DemoCourseTest::TearDown();
+    }
+};
+
+// The course plan in course order: topics in order, each topic's records by pageno.
+std::vector<walk::PlanRow> CoursePlan() {
+    std::vector<walk::PlanRow> plan;
+    plat::Database db = plat::Database::Open(walk::ProgramFile("parlo.mdb"));
+    plat::Recordset rs =
+        db.OpenRecordset(QStringLiteral("Select * from tablework order by recordno"));
+    for (; !rs.Eof(); rs.MoveNext())
+        plan.push_back({rs.Int16(QStringLiteral("recordno")), rs.Int16(QStringLiteral("topicno")),
+                        rs.Int16(QStringLiteral("pageno")), rs.Int16(QStringLiteral("wordno")),
+                        PageKindOf(rs.Text(QStringLiteral("Type"))),
+                        rs.Text(QStringLiteral("useform"))});
+    rs.Close();
+    db.Close();
+    std::stable_sort(plan.begin(), plan.end(), [](const walk::PlanRow& a, const walk::PlanRow& b) {
+        return std::pair(a.topic, a.page) < std::pair(b.topic, b.page);
+    });
+    return plan;
+}
+
+TEST_F(CourseWalk, EveryRecordFromTheTableOfContents) {
+#ifdef PARLINO_SANITIZE
+    GTEST_SKIP() << "the walk takes minutes under the sanitizers; the soak covers them";
+#endif
+    const std::vector<walk::PlanRow> plan = CoursePlan();
+    ASSERT_GT(plan.size(), 200u);
+    walk::Learner learner(plan);
+    ASSERT_TRUE(learner.StartProgram());
+    for (const walk::PlanRow& row : plan) {
+        learner.Walk(row);
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+    learner.Finish();
+
+    std::printf("course walk: %d records walked, %d passed over\n", learner.walked,
+                int(learner.passedOver.size()));
+    for (const QString& why : learner.passedOver)
+        std::printf("  passed over: %s\n", qPrintable(why));
+    // Every form on the page table that is built got its wrong-first retry.
+    for (const QString& form : learner.formsWithoutRetry())
+        ADD_FAILURE() << form.toStdString() << ": no record gave it a wrong answer and a retry";
+}
+
+// A teacher at the worksheet screen: every lesson number of every topic prints its student
+// and teacher copies, or tells that the lesson has no worksheet.
+TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
+    ASSERT_TRUE(plat::SaveSetting(QStringLiteral("Oakmere"), QStringLiteral("General Information"),
+                                  QStringLiteral("Teacher"), QStringLiteral("Teacher")));
+    walk::Learner teacher(CoursePlan());
+    ASSERT_TRUE(teacher.StartProgram());
+    frmTable* table = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<frmTable*>(w); t && !t->IsUnloaded()) table = t;
+    ASSERT_NE(table, nullptr);
+
+    const QString none = QStringLiteral("해당 레슨은 워크시트가 제공되지 않는 레슨입니다.");
+    int printed = 0, without = 0;
+    QStringList empty;
+    bool sawScreen = false;
+    QObject context;
+    // The screen is shown modally from the table's button: the teacher works it from a timer.
+    QTimer::singleShot(20, &context, [&] {
+        frmWorkSheet* sheet = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmWorkSheet*>(w); f && !f->IsUnloaded()) sheet = f;
+        if (!sheet) return;
+        sawScreen = true;
+        for (int topic = 0; topic < frmWorkSheet::kTopics; ++topic) {
+            Click(sheet->lblTopic[std::size_t(topic)]);
+            for (int k = 0; k < frmWorkSheet::kLessons; ++k) {
+                plat::Label* number = sheet->lblLessonNo[std::size_t(k)];
+                if (!number->isVisible()) continue;
+                SCOPED_TRACE(QStringLiteral("topic %1, lesson number %2").arg(topic + 1).arg(number->Caption()).toStdString());
+                Seen().boxes.clear();
+                Seen().reports.clear();
+                Click(number);
+                if (Seen().reports.empty()) {
+                    ASSERT_EQ(Seen().boxes.size(), 1u);
+                    EXPECT_EQ(Seen().boxes[0].text.toStdString(), none.toStdString());
+                    ++without;
+                    continue;
+                }
+                EXPECT_TRUE(Seen().boxes.empty()) << Seen().boxes[0].text.toStdString();
+                ASSERT_EQ(Seen().reports.size(), 2u);
+                EXPECT_FALSE(Seen().reports[0].teacher);
+                EXPECT_TRUE(Seen().reports[1].teacher);
+                // Sheets of records whose items are still to come print without lines: listed.
+                if (Seen().reports[0].lines.empty())
+                    empty << QStringLiteral("%1/%2").arg(topic + 1).arg(number->Caption());
+                ++printed;
+            }
+        }
+        Click(sheet->picExit);
+    });
+    Click(table->picRepeat, 10);
+    EXPECT_TRUE(sawScreen) << "the worksheet screen did not open";
+    std::printf("worksheet walk: %d worksheets printed, %d lessons without one; without lines "
+                "(topic/lesson): %s\n",
+                printed, without, qPrintable(empty.join(QLatin1Char(' '))));
+    EXPECT_GT(printed, 0);
+    teacher.Finish();
+}
+
+} // namespace
