@@ -6,11 +6,18 @@
 #include "platform/db.h"
 #include "platform/paths.h"
 #include "platform/program.h"
+#include "quizzes/frmQuiz.h"
+#include "quizzes/frmQuiz10.h"
 #include "quizzes/frmQuiz3.h"
+#include "quizzes/frmQuiz4.h"
 #include "quizzes/frmQuiz5.h"
+#include "quizzes/frmQuiz6.h"
 #include "quizzes/frmQuiz7.h"
 #include "quizzes/frmQuiz8.h"
+#include "quizzes/matching_quiz.h"
 #include "quizzes/quiz_page.h"
+#include "quizzes/typed_rules.h"
+#include "quizzes/typing_grid_page.h"
 #include "shell/frmFrame.h"
 #include "shell/frmTable.h"
 #include "shell/frmVideo2.h"
@@ -227,10 +234,7 @@ bool Learner::AnswerItem(QuizPage* page, bool right) {
             }
         return false;
     };
-    const auto keyOf = [this](const plat::Label* question) -> const QPair<QString, QString>* {
-        auto it = key_.constFind(question->Caption());
-        return it == key_.constEnd() ? nullptr : &it.value();
-    };
+    const auto keyOf = [this](const plat::Label* question) { return KeyOf(question->Caption()); };
     if (auto* p = qobject_cast<frmQuiz8*>(page)) {
         if (auto* k = keyOf(p->lblWord)) return choose(p->lblWord2, k->first);
     } else if (auto* p = qobject_cast<frmQuiz7*>(page)) {
@@ -251,6 +255,35 @@ bool Learner::AnswerItem(QuizPage* page, bool right) {
                 }
             }
         }
+    } else if (auto* p = qobject_cast<frmQuiz6*>(page)) {
+        // The prompt is English, Korean or both, by record: the question is in one of the two.
+        const QPair<QString, QString>* k = keyOf(p->lblWord);
+        if (!k) k = keyOf(p->lblKorean);
+        if (k) {
+            TypeInto(p->txtWord.front(), right ? k->first : QStringLiteral("zzz"));
+            QTest::keyClick(p->txtWord.front(), Qt::Key_Return);
+            return true;
+        }
+    } else if (auto* p = qobject_cast<frmQuiz4*>(page)) {
+        // Any word may be picked; the typed correction is what is judged.
+        if (auto* k = keyOf(p->lblWord)) {
+            Click(p->lblWord2.front());
+            TypeInto(p->txtWord.front(),
+                     right ? CorrectionTeacherWord(CorrectionColumnFor(Module().Rec.CurRecordNo),
+                                                   k->first, k->second)
+                           : QStringLiteral("zzz"));
+            QTest::keyClick(p->txtWord.front(), Qt::Key_Return);
+            return true;
+        }
+    } else if (auto* p = qobject_cast<frmQuiz10*>(page)) {
+        if (auto* k = keyOf(p->lblWord)) {
+            const auto words = SplitAnswerWords(k->first);
+            for (int b = 0; b < p->blankCount; ++b)
+                TypeInto(p->txtWord[std::size_t(b)],
+                         !right && b == 0 ? QStringLiteral("zzz") : words[std::size_t(b)]);
+            Click(p->picQuiz);
+            return true;
+        }
     } else if (auto* p = qobject_cast<frmQuiz3*>(page)) {
         if (auto* k = keyOf(p->lblWord)) {
             const auto exact = [](plat::Label* a, plat::Label* b, const QString& want) {
@@ -268,7 +301,85 @@ bool Learner::AnswerItem(QuizPage* page, bool right) {
     return false;
 }
 
+const QPair<QString, QString>* Learner::KeyOf(const QString& question) const {
+    auto it = key_.constFind(question);
+    if (it != key_.constEnd()) return &it.value();
+    // Some grids show their questions lower-cased.
+    for (auto k = key_.constBegin(); k != key_.constEnd(); ++k)
+        if (k.key().compare(question, Qt::CaseInsensitive) == 0) return &k.value();
+    return nullptr;
+}
+
+bool Learner::FillGrid(QuizPage* page, bool right) {
+    ReadKey(Module().Rec.CurRecordNo);
+    const int rows = page->GridCount();
+    // The answers of the rows on screen, in their order.
+    const auto answersOf = [&](const std::vector<plat::Label*>& questions) {
+        std::vector<QPair<QString, QString>> out;
+        for (int k = 0; k < rows; ++k) {
+            const QPair<QString, QString>* a = KeyOf(questions[std::size_t(k)]->Caption());
+            if (!a) {
+                ADD_FAILURE() << "no answer for row " << k << ": "
+                              << Std(questions[std::size_t(k)]->Caption());
+                return std::vector<QPair<QString, QString>>{};
+            }
+            out.push_back(*a);
+        }
+        return out;
+    };
+    if (auto* p = qobject_cast<frmQuiz*>(page)) {
+        const auto answers = answersOf(p->lblWord);
+        if (answers.empty()) return false;
+        for (int k = 0; k < rows; ++k) {
+            const auto i = std::size_t(k);
+            const bool first = p->lblWord2[i]->Caption() == answers[i].first;
+            Click(first == (right || k > 0) ? p->lblWord2[i] : p->lblWord3[i]);
+        }
+    } else if (auto* p = qobject_cast<MatchingQuiz*>(page)) {
+        const auto answers = answersOf(p->lblWord);
+        if (answers.empty()) return false;
+        // Each option fills the next slot down; a wrong run swaps the first two rows' options.
+        std::vector<int> order(static_cast<std::size_t>(rows));
+        for (int k = 0; k < rows; ++k) order[std::size_t(k)] = k;
+        if (!right && rows > 1 && answers[0].first != answers[1].first) std::swap(order[0], order[1]);
+        QSet<plat::Label*> used;
+        for (int k : order)
+            for (plat::Label* option : p->lblWord3)
+                if (option->isVisible() && !used.contains(option) &&
+                    option->Caption() == answers[std::size_t(k)].first) {
+                    used.insert(option);
+                    Click(option);
+                    break;
+                }
+    } else if (auto* p = qobject_cast<TypingGridPage*>(page)) {
+        const auto answers = answersOf(p->lblWord);
+        if (answers.empty()) return false;
+        for (int k = 0; k < rows; ++k) {
+            const auto i = std::size_t(k);
+            TypeInto(p->txtWord[i], !right && k == 0 ? QStringLiteral("zzz") : answers[i].first);
+            if (!p->txtWord2.empty()) TypeInto(p->txtWord2[i], answers[i].second);
+        }
+    } else {
+        return false;
+    }
+    Click(page->picQuiz);
+    return true;
+}
+
 void Learner::AnswerQuizPage(QuizPage* page, bool wrongFirst) {
+    if (page->Quiz().shape == QuizShape::Grid) {
+        if (wrongFirst) {
+            SCOPED_TRACE("wrong answer first");
+            ASSERT_TRUE(FillGrid(page, false)) << "the learner does not know this grid";
+            EXPECT_EQ(Std(Score(Module().Rec.CurRecordNo).s4), "(none)");
+            ASSERT_TRUE(page->picBegin->isVisible()) << "a failed check shows no Begin";
+            Click(page->picBegin);
+        }
+        SCOPED_TRACE(wrongFirst ? "the retry" : "right answers");
+        ASSERT_TRUE(FillGrid(page, true)) << "the learner does not know this grid";
+        EXPECT_EQ(Std(Score(Module().Rec.CurRecordNo).s4), "100") << "the grid did not pass";
+        return;
+    }
     const QPointer<QuizPage> alive(page);
     const auto run = [&](bool firstWrong) {
         for (int item = 0; item < 100; ++item) {
@@ -487,8 +598,11 @@ void Learner::WalkFinal(const PlanRow& row) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(Std(page->Name()), Std(forms[n]));
         const QPointer<QuizPage> alive(page);
-        for (int item = 0; item < 100 && alive && !page->IsUnloaded(); ++item)
-            ASSERT_TRUE(AnswerItem(page, true)) << "no answer for the item on screen";
+        if (page->Quiz().shape == QuizShape::Grid)
+            ASSERT_TRUE(FillGrid(page, true)) << "the learner does not know this grid";
+        else
+            for (int item = 0; item < 100 && alive && !page->IsUnloaded(); ++item)
+                ASSERT_TRUE(AnswerItem(page, true)) << "no answer for the item on screen";
         harness::Pump(5);
         PumpUntil([] { return Page() != nullptr || Table() != nullptr; });
     }

@@ -63,6 +63,9 @@ private:
     void AnswerDrillPage(LessonDrillPage* page, bool wrongFirst);
     // Answers the item on screen, rightly or not; false when it cannot.
     bool AnswerItem(QuizPage* page, bool right);
+    // Fills every row of the grid on screen (the first wrongly unless `right`) and checks it.
+    bool FillGrid(QuizPage* page, bool right);
+    const QPair<QString, QString>* KeyOf(const QString& question) const;
     void FollowNext(const PlanRow& row, PageForm* page);
     void BackToTable();
     ScoreRow Score(int record) const;
