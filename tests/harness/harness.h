@@ -81,11 +81,10 @@ void MoveOver(QWidget* w);
 // The pointer moved to a point of a form (pixels): the move reaches whatever shows there.
 void MoveAt(QWidget* form, QPoint at);
 
-// Hands over to a new form of type F, lets it load, and returns it active (nullptr when it
-// did not stay up).
-template <class F> F* ShowForm() {
-    plat::HandOverTo<F>();
-    Pump(30);
+// After pumping pumpMs, the form of type F that is up, made the active window so that keys
+// reach its focus (nullptr when none is).
+template <class F> F* ActiveForm(int pumpMs = 30) {
+    Pump(pumpMs);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = dynamic_cast<F*>(w); p && !p->IsUnloaded()) {
             p->activateWindow();
@@ -93,6 +92,13 @@ template <class F> F* ShowForm() {
             return p;
         }
     return nullptr;
+}
+
+// Hands over to a new form of type F, lets it load, and returns it active (nullptr when it
+// did not stay up).
+template <class F> F* ShowForm() {
+    plat::HandOverTo<F>();
+    return ActiveForm<F>();
 }
 
 // A fresh installation in a temporary folder: drives root, program folder, settings file,

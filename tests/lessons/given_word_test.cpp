@@ -81,16 +81,6 @@ class GivenWordTest : public harness::ProgramTest {
         db.Close();
         return s;
     }
-    template <class F> static F* Showing() {
-        harness::Pump(30);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = dynamic_cast<F*>(w); p && !p->IsUnloaded()) {
-                p->activateWindow();
-                (void)QTest::qWaitForWindowActive(p, 500);
-                return p;
-            }
-        return nullptr;
-    }
     static int Focused(const LessonDrillPage& page) {
         for (std::size_t i = 0; i < page.txtWord.size(); ++i)
             if (page.txtWord[i]->hasFocus()) return int(i);
@@ -247,7 +237,7 @@ TEST_F(GivenWordTest, TheExplanationPageLeadsBackToAFreshDrill) {
     EXPECT_EQ(drill->answerChecked, QStringLiteral("YES"));
 
     Click(drill->picPre);
-    auto* page = Showing<frmLesson3>();
+    auto* page = harness::ActiveForm<frmLesson3>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->txtStory->Text(), QStringLiteral("the: first tips"));
     EXPECT_TRUE(page->picNext->isVisible());
@@ -259,7 +249,7 @@ TEST_F(GivenWordTest, TheExplanationPageLeadsBackToAFreshDrill) {
     Seen().boxes.clear();
     Click(page->picNext);
     EXPECT_TRUE(Seen().boxes.empty());
-    auto* again = Showing<frmLesson3_2>();
+    auto* again = harness::ActiveForm<frmLesson3_2>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->answerChecked, QStringLiteral("NO"));
     EXPECT_TRUE(again->picBegin->isVisible());

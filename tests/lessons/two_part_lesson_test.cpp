@@ -90,16 +90,6 @@ class TwoPartLessonTest : public harness::ProgramTest {
                 return s.path.endsWith(QStringLiteral("contestbegin.wav"), Qt::CaseInsensitive);
             }));
     }
-    template <class F> static F* Showing() {
-        harness::Pump(30);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = dynamic_cast<F*>(w); p && !p->IsUnloaded()) {
-                p->activateWindow();
-                (void)QTest::qWaitForWindowActive(p, 500);
-                return p;
-            }
-        return nullptr;
-    }
     static int Focused(const LessonDrillPage& page) {
         for (std::size_t i = 0; i < page.txtWord.size(); ++i)
             if (page.txtWord[i]->hasFocus()) return int(i);
@@ -237,7 +227,7 @@ TEST_F(TwoPartLessonTest, RecordFifteenIsFinishedByTheSecondPartOnItsOwnScoreRow
     Seen().boxes.clear();
     Click(first->picNext);
     EXPECT_TRUE(Seen().boxes.empty());
-    auto* page = Showing<frmLesson2_2>();
+    auto* page = harness::ActiveForm<frmLesson2_2>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Module().Rec.CurRecordNo, 15);
     EXPECT_EQ(Module().ScoreColumn, 4);
@@ -288,7 +278,7 @@ TEST_F(TwoPartLessonTest, RecordFifteenIsFinishedByTheSecondPartOnItsOwnScoreRow
 
     // Pre Lesson: a fresh first part.
     Click(page->picPre);
-    auto* again = Showing<frmLesson2>();
+    auto* again = harness::ActiveForm<frmLesson2>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->answerChecked, QStringLiteral("NO"));
     EXPECT_EQ(Module().ScoreColumn, 5);
@@ -303,7 +293,7 @@ TEST_F(TwoPartLessonTest, WithoutWordsPreLessonIsHiddenButItsCaptionStays) {
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->picPre->isVisible());
     Click(first->picNext);
-    auto* page = Showing<frmLesson2_2>();
+    auto* page = harness::ActiveForm<frmLesson2_2>();
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->picPre->isVisible());
     EXPECT_TRUE(page->Label1->isVisible());

@@ -71,16 +71,7 @@ class VocaTest : public harness::ProgramTest {
     }
 
     // The page of type F on screen, made the active window so that keys reach its focus.
-    template <class F> static F* Live() {
-        harness::Pump(5);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = dynamic_cast<F*>(w); p && !p->IsUnloaded()) {
-                p->activateWindow();
-                (void)QTest::qWaitForWindowActive(p, 500);
-                return p;
-            }
-        return nullptr;
-    }
+    template <class F> static F* Live() { return harness::ActiveForm<F>(5); }
 
     // Keys into whatever has the focus, one character at a time, as a learner types.
     static void Type(const QString& text) {
