@@ -69,7 +69,8 @@ TEST_F(SplashTest, StartUpShowsTheSplashWhichHandsOverOnItsSecondTick) {
 TEST_F(SplashTest, ItsOwnTimerHandsOverByItself) {
     ASSERT_EQ(plat::RunGuarded([] { Main(); }), -1);
     // Two ticks of 10 ms; a loaded machine may take longer, so wait for the hand-over itself.
-    for (int i = 0; i < 200 && Splash(); ++i) harness::Pump(10);
+    for (int i = 0; i < 200 && (Splash() || harness::FormsShown().size() < 3); ++i)
+        harness::Pump(10);
     EXPECT_EQ(Splash(), nullptr);
     EXPECT_EQ(harness::FormsShown(), (QStringList{"frmFrame", "frmLogIn2", "frmTable"}));
 }
@@ -80,7 +81,7 @@ TEST_F(SplashTest, ACloseRequestDoesNotStopTheHandOver) {
     ASSERT_NE(splash, nullptr);
     EXPECT_FALSE(splash->close());
     EXPECT_FALSE(splash->IsUnloaded());
-    harness::Pump(100);
+    for (int i = 0; i < 200 && harness::FormsShown().size() < 3; ++i) harness::Pump(10);
     EXPECT_EQ(harness::FormsShown(), (QStringList{"frmFrame", "frmLogIn2", "frmTable"}));
 }
 
