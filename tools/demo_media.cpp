@@ -256,38 +256,6 @@ QImage TablePicture() {
     return img;
 }
 
-QImage BadgePicture() {
-    QImage img(48, 23, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 23);
-    g.setColorAt(0, QColor(255, 226, 120));
-    g.setColorAt(1, QColor(236, 168, 30));
-    p.setPen(QPen(QColor(176, 104, 0), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(2.5, 1.5, 43, 20), 9, 9);
-    // A small star before the score.
-    QPainterPath star;
-    const double cx = 11, cy = 11.5, ro = 5.2, ri = 2.2;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const double r = i % 2 ? ri : ro;
-        const QPointF pt(cx + r * std::cos(a), cy + r * std::sin(a));
-        if (i == 0) star.moveTo(pt);
-        else star.lineTo(pt);
-    }
-    star.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(190, 40, 20));
-    p.drawPath(star);
-    p.setFont(Sans(11, true));
-    p.setPen(QColor(120, 30, 10));
-    p.drawText(QRectF(16, 0, 30, 23), Qt::AlignCenter, QStringLiteral("100"));
-    p.end();
-    return img;
-}
-
 } // namespace
 
 bool WriteTableOfContentsPictures(const QString& programFolder, QString* error) {
@@ -296,7 +264,6 @@ bool WriteTableOfContentsPictures(const QString& programFolder, QString* error) 
     for (const QString& dir : {iface, button})
         if (!QDir().mkpath(dir)) return Fail(error, QStringLiteral("cannot make ") + dir);
     if (!SaveJpg(TablePicture(), iface + QStringLiteral("table.jpg"), error)) return false;
-    if (!SaveJpg(BadgePicture(), iface + QStringLiteral("badge100.jpg"), error)) return false;
 
     struct Button {
         const char* name;

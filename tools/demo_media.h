@@ -15,9 +15,9 @@ struct Note {
     int ms;
 };
 bool WriteTones(const QString& path, const std::initializer_list<Note>& notes, QString* error);
-// The table of contents' pictures under the program folder: "interface/table.jpg", the
-// score badge "interface/badge100.jpg", and the buttons "video", "worksheet", "exit", "up"
-// and "down" in "button/" (1: normal, 2: lit), each at the size its layout gives it.
+// The table of contents' pictures under the program folder: "interface/table.jpg" and the
+// buttons "video", "worksheet", "exit", "up" and "down" in "button/" (1: normal, 2: lit),
+// each at the size its layout gives it.
 bool WriteTableOfContentsPictures(const QString& programFolder, QString* error);
 // A 32 by 32 pointing-hand cursor with its hot spot at the fingertip.
 bool WriteHandCursor(const QString& path, QString* error);

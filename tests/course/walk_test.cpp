@@ -86,7 +86,8 @@ TEST_F(CourseWalk, EveryRecordFromTheTableOfContents) {
 }
 
 // A teacher at the worksheet screen: every lesson number of every topic prints its student
-// and teacher copies, or tells that the lesson has no worksheet.
+// and teacher copies, with lines and every line's answer on the teacher's copy, or tells that
+// the lesson has no worksheet.
 TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
     ASSERT_TRUE(plat::SaveSetting(QStringLiteral("Oakmere"), QStringLiteral("General Information"),
                                   QStringLiteral("Teacher"), QStringLiteral("Teacher")));
@@ -99,7 +100,6 @@ TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
 
     const QString none = QStringLiteral("해당 레슨은 워크시트가 제공되지 않는 레슨입니다.");
     int printed = 0, without = 0;
-    QStringList empty;
     bool sawScreen = false;
     QObject context;
     // The screen is shown modally from the table's button: the teacher works it from a timer.
@@ -126,11 +126,23 @@ TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
                 }
                 EXPECT_TRUE(Seen().boxes.empty()) << Seen().boxes[0].text.toStdString();
                 ASSERT_EQ(Seen().reports.size(), 2u);
-                EXPECT_FALSE(Seen().reports[0].teacher);
-                EXPECT_TRUE(Seen().reports[1].teacher);
-                // Sheets of records whose items are still to come print without lines: listed.
-                if (Seen().reports[0].lines.empty())
-                    empty << QStringLiteral("%1/%2").arg(topic + 1).arg(number->Caption());
+                const plat::Report& studentCopy = Seen().reports[0];
+                const plat::Report& teacherCopy = Seen().reports[1];
+                EXPECT_FALSE(studentCopy.teacher);
+                EXPECT_TRUE(teacherCopy.teacher);
+                // A sheet without lines gives the class nothing to do.
+                EXPECT_FALSE(studentCopy.lines.empty()) << "the worksheet prints no lines";
+                EXPECT_EQ(teacherCopy.lines.size(), studentCopy.lines.size());
+                // The teacher's copy is the answer key: every line shows its answer.
+                for (std::size_t i = 0; i < teacherCopy.lines.size(); ++i) {
+                    const auto& cells = teacherCopy.lines[i].cells;
+                    EXPECT_TRUE(std::any_of(cells.begin(), cells.end(),
+                                            [](const plat::ReportCell& c) {
+                                                return c.kind == plat::ReportCell::Kind::Answer &&
+                                                       !c.text.trimmed().isEmpty();
+                                            }))
+                        << "line " << i + 1 << " of the teacher's copy shows no answer";
+                }
                 ++printed;
             }
         }
@@ -138,9 +150,8 @@ TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
     });
     Click(table->picRepeat, 10);
     EXPECT_TRUE(sawScreen) << "the worksheet screen did not open";
-    std::printf("worksheet walk: %d worksheets printed, %d lessons without one; without lines "
-                "(topic/lesson): %s\n",
-                printed, without, qPrintable(empty.join(QLatin1Char(' '))));
+    std::printf("worksheet walk: %d worksheets printed, %d lessons without one\n", printed,
+                without);
     EXPECT_GT(printed, 0);
     teacher.Finish();
 }
