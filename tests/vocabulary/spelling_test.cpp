@@ -3,6 +3,7 @@
 #include "vocabulary/frmVoca4.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 
@@ -204,6 +205,32 @@ TEST_F(SpellingTest, OneWordFinishesAtOnceWithoutBeingSpoken) {
         plat::UnloadAllForms();
         harness::Pump(5);
     }
+}
+
+// The record's page opens on its video introduction, shown modally: the quiz that the last
+// letter finished must not be freed under the box still taking that key.
+TEST_F(SpellingTest, TheLastLetterLeadsThroughTheVideoIntroductionToThePage) {
+    // A video introduction that is watched at once.
+    class Video : public plat::Form {
+      public:
+        Video() : plat::Form(QStringLiteral("frmVideo_2014"), 1500, 1500) {
+            QTimer::singleShot(5, this, [this] { Unload(); });
+        }
+    };
+    StandInForm(QStringLiteral("frmVideo_2014"), [] { return static_cast<plat::Form*>(new Video()); });
+    frmVoca4* page = Quiz({{"queen", "여왕"}, {"king", "왕"}});
+    ASSERT_NE(page, nullptr);
+    const QPointer<frmVoca4> alive(page);
+    Type(Current(page));
+    NextWord();
+    Type(Current(page));
+    harness::Pump(30);
+    EXPECT_TRUE(!alive || alive->IsUnloaded());
+    EXPECT_EQ(Score("s3"), QStringLiteral("50"));
+    const QStringList shown = harness::FormsShown();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.mid(shown.size() - 2),
+              (QStringList{QStringLiteral("frmVideo_2014"), QStringLiteral("frmLesson")}));
 }
 
 TEST_F(SpellingTest, EighteenLettersFillTheRowAndLongerWordsAreLeftOut) {
