@@ -233,6 +233,20 @@ TEST_F(SpellingTest, TheLastLetterLeadsThroughTheVideoIntroductionToThePage) {
               (QStringList{QStringLiteral("frmVideo_2014"), QStringLiteral("frmLesson")}));
 }
 
+// "many" and "much" are both 많은, both start with m and have four letters: the learner
+// cannot tell which one is asked, and either is right.
+TEST_F(SpellingTest, WordsOfOneMeaningTakeEitherWord) {
+    frmVoca4* page = Quiz({{"many", "많은"}, {"much", "많은"}, {"few", "거의 없는"}});
+    ASSERT_NE(page, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        const QString meaning = page->lblWord->Caption();
+        Type(meaning == QStringLiteral("많은") ? QStringLiteral("MANY") : QStringLiteral("few"));
+        EXPECT_FALSE(Sounds().contains(QStringLiteral("wrongit.wav"))) << k;
+        NextWord();
+    }
+    EXPECT_EQ(Boxes(), QStringList{kDone.arg(100)});
+}
+
 TEST_F(SpellingTest, EighteenLettersFillTheRowAndLongerWordsAreLeftOut) {
     frmVoca4* page = Quiz({{"characteristically", "특징적으로"},
                            {"internationalization", "국제화"},
