@@ -127,7 +127,8 @@ QString Mean(int a, int b) {
 }
 
 // The words of the record a step may be asking for: the meaning shown, the first letter and
-// the length the page gives away. Two words may share a meaning; the learner tries each.
+// the length the page gives away. Two words may share all three: the word study, which
+// pronounces its word, takes only the one it asks, so there the learner tries each.
 QStringList Candidates(const std::vector<Word>& words, const QString& meaning, QChar first,
                        int length) {
     QStringList out;
@@ -285,21 +286,13 @@ int MatchWords(const std::vector<Word>& words, bool wrongFirst) {
             EXPECT_TRUE(word->isVisible()) << "a wrong meaning took the word away";
             first = false;
         }
-        bool matched = false;
-        for (plat::Label* d : rightOnes) {
-            const Ears ears;
-            Click(d);
-            if (!alive) return -1;
-            if (ears.Heard("correct.wav")) {
-                matched = true;
-                break;
-            }
-            EXPECT_TRUE(ears.Heard("wrongit.wav"));
-            first = false;
-            Click(word);
-        }
-        if (!matched) {
-            ADD_FAILURE() << "the quiz took none of the word's meanings";
+        // Any label of the word's meaning is right, also when two words share it.
+        const Ears ears;
+        Click(rightOnes.front());
+        if (!alive) return -1;
+        if (!ears.Heard("correct.wav")) {
+            ADD_FAILURE() << "the quiz did not take the word's meaning "
+                          << Std(rightOnes.front()->Caption());
             return -1;
         }
         if (first) ++firstHits;
@@ -359,19 +352,11 @@ int SpellWords(const std::vector<Word>& words, const PlanRow& row, bool wrongFir
             EXPECT_TRUE(page->txtType1->Box(0)->Text().isEmpty()) << "the boxes were not emptied";
             first = false;
         }
-        bool right = false;
-        for (const QString& word : tries) {
-            const Ears ears;
-            if (!TypeLetters(word)) return -1;
-            if (ears.Heard("correct.wav")) {
-                right = true;
-                break;
-            }
-            first = false;
-            if (!alive) break;
-        }
-        if (!right) {
-            ADD_FAILURE() << "the quiz took none of " << Std(tries.join(QStringLiteral(", ")));
+        // Any of them is right: the page cannot tell the learner which one it asks.
+        const Ears ears;
+        if (!TypeLetters(tries.front())) return -1;
+        if (!ears.Heard("correct.wav")) {
+            ADD_FAILURE() << "the quiz did not take " << Std(tries.front());
             return -1;
         }
         if (first) ++firstHits;
