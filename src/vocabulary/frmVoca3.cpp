@@ -201,7 +201,11 @@ void frmVoca3::CheckMatchMeaning(int j) {
     const int place = matchPage == 1 ? selectedWord : selectedWord + 10;
     pageSet.FindFirst(QStringLiteral("orderno=%1").arg(place));
     if (pageSet.NoMatch()) return;
-    if (pageSet.Int16(QStringLiteral("orderno2")) != j + 1) {
+    // Two words of a record may share a meaning: either of its labels is the word's meaning.
+    const bool right = pageSet.Int16(QStringLiteral("orderno2")) == j + 1 ||
+                       lblDefinition[std::size_t(j)]->Caption() ==
+                           pageSet.Text(QStringLiteral("definition"));
+    if (!right) {
         PlaySoundFile(QStringLiteral("wrongit.wav"), SoundAppAsync);
         noMistake = QStringLiteral("NO");
         return;

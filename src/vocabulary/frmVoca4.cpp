@@ -211,7 +211,9 @@ void frmVoca4::CheckSpelling() {
     if (typingActive != kYes) return;
     const QString word = askingList.Text(QStringLiteral("word"));
     GrammarModule& m = Module();
-    if (voca::SameWord(txtType1->Joined(), word)) {
+    const QString typed = txtType1->Joined();
+    if (voca::SameWord(typed, word) ||
+        IsWordOf(typed, askingList.Text(QStringLiteral("definition")))) {
         typingActive = kNo;
         if (firstTry == kYes) firstTryHits = std::int16_t(firstTryHits + 1);
         PlaySoundFile(QStringLiteral("correct.wav"), SoundAppAsync);
@@ -229,6 +231,14 @@ void frmVoca4::CheckSpelling() {
     if (wordMisses >= 3) plat::MsgBox(QStringLiteral("Correct Answer Word: ") + word);
     txtType1->EmptyAll();
     txtType1->Focus(0);
+}
+
+bool frmVoca4::IsWordOf(const QString& typed, const QString& meaning) {
+    plat::Recordset same = vocaDb.OpenRecordset(
+        QStringLiteral("Select * from testword2 where definition=%1").arg(plat::Quote(meaning)));
+    for (; !same.Eof(); same.MoveNext())
+        if (voca::SameWord(typed, same.Text(QStringLiteral("word")))) return true;
+    return false;
 }
 
 void frmVoca4::NextSpellingWord() {

@@ -44,6 +44,10 @@ class frmVoca4 : public VocaPage {
     plat::Timer* Timer1;
 
   private:
+    // Whether `typed` is a word of the quiz with this meaning. Two words may share a meaning
+    // (and the first letter and length the page shows): the learner cannot tell which one is
+    // asked, so either is right.
+    bool IsWordOf(const QString& typed, const QString& meaning);
     void StartRound();
     void ShowWord();
     void FinishSpellingQuiz();

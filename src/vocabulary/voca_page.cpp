@@ -79,5 +79,11 @@ void VocaPage::LeaveFor(const QString& form) {
 void VocaPage::LeaveForRecordPage() {
     ClosePageData();
     Unload();
-    ShowPageForm();
+    // The record's page may open on a modal video introduction. Run from the handler of the
+    // spelling quiz's last letter, its loop would free this page under the text box that is
+    // still taking the key: the page is opened once the handler has returned.
+    plat::HandOver([] {
+        ShowPageForm();
+        return static_cast<plat::Form*>(nullptr);
+    });
 }

@@ -167,8 +167,8 @@ ScoreRow Learner::Score(int record) const {
 }
 
 // What each kind writes: the page score in s4, the record's kind and topic; the vocabulary
-// columns "N/A" for a page without words, "0" while its words were not studied, empty for a
-// final test and for a record that only shows its video.
+// columns what the vocabulary steps saved, "N/A" for a page without words, "0" while its words
+// were not studied, empty for a final test and for a record that only shows its video.
 void Learner::CheckScoreRow(const PlanRow& row, const QString& s4) {
     SCOPED_TRACE("score row");
     const ScoreRow s = Score(row.record);
@@ -181,6 +181,13 @@ void Learner::CheckScoreRow(const PlanRow& row, const QString& s4) {
     EXPECT_EQ(s.datapage, row.topic);
     const bool videoOnly = PlanPage(row.form, row.record).videoOnly;
     if (!videoOnly) EXPECT_EQ(Std(s.lessontype), Std(row.kind));
+    if (wordColumns_) {
+        SCOPED_TRACE("the vocabulary columns");
+        EXPECT_EQ(Std(s.s1), Std(wordColumns_->s1)) << "s1";
+        EXPECT_EQ(Std(s.s2), Std(wordColumns_->s2)) << "s2";
+        EXPECT_EQ(Std(s.s3), Std(wordColumns_->s3)) << "s3";
+        return;
+    }
     const QString vocab = row.kind == QLatin1String("Final") || videoOnly ? QString()
                           : row.words > 0                                ? QStringLiteral("0")
                                                                          : QStringLiteral("N/A");
@@ -456,7 +463,8 @@ void Learner::AnswerDrillPage(LessonDrillPage* page, bool wrongFirst) {
     Click(page->picQuiz);
     if (wrongFirst) {
         SCOPED_TRACE("wrong answer first");
-        EXPECT_EQ(Std(Score(c.CurRecordNo).s4), "(none)");
+        // Unscored: no row, or the vocabulary steps' row with s4 0.
+        EXPECT_EQ(Std(Score(c.CurRecordNo).s4), wordColumns_ ? "0" : "(none)");
         Click(page->picBegin);
         TypeInto(page->txtWord[std::size_t(wrongBox)], answers[wrongBox]);
         Click(page->picQuiz);
@@ -480,7 +488,11 @@ void Learner::FollowNext(const PlanRow& row, PageForm* page) {
     }
     EXPECT_EQ(m.Rec.CurRecordNo, next->record);
     const PagePlan plan = PlanPage(next->form, next->record);
-    if (plan.known && !plan.videoOnly && FormNamed(plan.page))
+    // A record with words opens on its word study.
+    if (next->words > 0 && m.VocaEnabled == QLatin1String("YES"))
+        EXPECT_TRUE(harness::FormsShown().contains(QStringLiteral("frmVoca2")))
+            << "Next showed " << Std(harness::FormsShown().join(QLatin1Char(',')));
+    else if (plan.known && !plan.videoOnly && FormNamed(plan.page))
         EXPECT_TRUE(harness::FormsShown().contains(plan.page))
             << "Next showed " << Std(harness::FormsShown().join(QLatin1Char(',')));
 }
@@ -508,15 +520,21 @@ void Learner::Walk(const PlanRow& row) {
         passedOver << QStringLiteral("record %1: %2 not built").arg(row.record).arg(plan.page);
         return;
     }
-    if (row.words > 0 && Module().VocaEnabled == QLatin1String("YES") &&
-        !FormNamed(QStringLiteral("frmVoca2")))
-        passedOver << QStringLiteral("record %1: its words (the vocabulary steps are not built)")
-                          .arg(row.record);
-
     Seen().forms.clear();
     Seen().boxes.clear();
     const int playersBefore = playersClosed_;
+    wordColumns_.reset();
     if (!StartFromTable(row)) return;
+    if (row.words > 0 && Module().VocaEnabled == QLatin1String("YES")) {
+        const bool through = words_.Walk(row);
+        answered_ += words_.worked;
+        retried_ += words_.retried;
+        if (!through) {
+            BackToTable();
+            return;
+        }
+        wordColumns_ = words_.saved;
+    }
     PumpUntil([] { return Page() != nullptr || Table() != nullptr; });
     if (plan.video) {
         SCOPED_TRACE("video introduction");
@@ -557,7 +575,8 @@ void Learner::Walk(const PlanRow& row) {
         auto* drill = qobject_cast<LessonDrillPage*>(page);
         if (!drill || drill->Drill().savesScore) break;
         ASSERT_LT(part, 3) << "no part of the lesson saves its score";
-        EXPECT_EQ(Std(Score(row.record).s4), "(none)") << "a first part saved the score";
+        EXPECT_EQ(Std(Score(row.record).s4), wordColumns_ ? "0" : "(none)")
+            << "a first part saved the score";
         Click(page->picNext, 20);
         PumpUntil([] { return Page() != nullptr || Table() != nullptr; });
         page = Page();

@@ -1,8 +1,10 @@
 #pragma once
-// The scripted learner of the course walk: starts records from the table of contents, watches
-// the video introductions, answers each page form from the demo data as an answer key gives
-// it, and reads back the learner's score rows.
+// The scripted learner of the course walk: starts records from the table of contents, works
+// the vocabulary steps of records with words, watches the video introductions, answers each
+// page form from the demo data as an answer key gives it, and reads back the learner's score
+// rows.
 
+#include "course_words.h"
 #include "platform/forms.h"
 
 #include <QMap>
@@ -14,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class PageForm;
@@ -78,6 +81,9 @@ private:
     static bool PumpUntil(const std::function<bool()>& done, int ms = 3000);
 
     std::vector<PlanRow> plan_;
+    // The vocabulary steps, and what they saved for the record being walked.
+    WordSteps words_;
+    std::optional<WordColumns> wordColumns_;
     QSet<QString> retried_;
     QSet<QString> answered_;
     // The answer key of the record on screen: a1 and a2 by question.

@@ -235,4 +235,44 @@ TEST_F(MatchingTest, TheLeavingButtonsSaveNothing) {
     }
 }
 
+// Two words of one meaning ("many" and "much" are both 많은): the learner cannot tell their
+// labels apart, and either label is right for either word.
+TEST_F(MatchingTest, WordsOfOneMeaningTakeEitherOfItsLabels) {
+    frmVoca3* page = Quiz({{"many", "많은"}, {"much", "많은"}, {"few", "거의 없는"}});
+    ASSERT_NE(page, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        const int i = FirstWordShown(page);
+        ASSERT_GE(i, 0);
+        const QString word = page->lblWord[std::size_t(i)]->Caption();
+        Click(page->lblWord[std::size_t(i)]);
+        // A label of the word's meaning; while two are left, the one dealt to the other word.
+        int own = -1;
+        {
+            plat::Database db =
+                plat::Database::Open(inst->program() + QStringLiteral("/testword_2013.mdb"));
+            plat::Recordset rs = db.OpenRecordset(
+                QStringLiteral("Select * from testword6 where word=%1").arg(plat::Quote(word)));
+            ASSERT_FALSE(rs.Eof());
+            own = rs.Int16(QStringLiteral("orderno2")) - 1;
+            rs.Close();
+            db.Close();
+        }
+        int j = -1;
+        for (int d = 0; d < 10; ++d)
+            if (page->lblDefinition[std::size_t(d)]->isVisible() &&
+                page->lblDefinition[std::size_t(d)]->Caption() == meaning_[word] &&
+                (j < 0 || d != own))
+                j = d;
+        ASSERT_GE(j, 0) << word.toStdString();
+        Seen().sounds.clear();
+        Click(page->lblDefinition[std::size_t(j)]);
+        EXPECT_EQ(Sounds().value(0), QStringLiteral("correct.wav")) << word.toStdString();
+        EXPECT_FALSE(page->lblDefinition[std::size_t(j)]->isVisible());
+        EXPECT_FALSE(page->lblWord[std::size_t(i)]->isVisible());
+    }
+    ASSERT_FALSE(Boxes().isEmpty()) << "the quiz did not finish";
+    EXPECT_EQ(Boxes().last(), kScoreText.arg(100));
+    EXPECT_EQ(Score("s2"), QStringLiteral("100"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "vocabulary/frmVoca4.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <map>
 
@@ -204,6 +205,46 @@ TEST_F(SpellingTest, OneWordFinishesAtOnceWithoutBeingSpoken) {
         plat::UnloadAllForms();
         harness::Pump(5);
     }
+}
+
+// The record's page opens on its video introduction, shown modally: the quiz that the last
+// letter finished must not be freed under the box still taking that key.
+TEST_F(SpellingTest, TheLastLetterLeadsThroughTheVideoIntroductionToThePage) {
+    // A video introduction that is watched at once.
+    class Video : public plat::Form {
+      public:
+        Video() : plat::Form(QStringLiteral("frmVideo_2014"), 1500, 1500) {
+            QTimer::singleShot(5, this, [this] { Unload(); });
+        }
+    };
+    StandInForm(QStringLiteral("frmVideo_2014"), [] { return static_cast<plat::Form*>(new Video()); });
+    frmVoca4* page = Quiz({{"queen", "여왕"}, {"king", "왕"}});
+    ASSERT_NE(page, nullptr);
+    const QPointer<frmVoca4> alive(page);
+    Type(Current(page));
+    NextWord();
+    Type(Current(page));
+    harness::Pump(30);
+    EXPECT_TRUE(!alive || alive->IsUnloaded());
+    EXPECT_EQ(Score("s3"), QStringLiteral("50"));
+    const QStringList shown = harness::FormsShown();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.mid(shown.size() - 2),
+              (QStringList{QStringLiteral("frmVideo_2014"), QStringLiteral("frmLesson")}));
+}
+
+// "many" and "much" are both 많은, both start with m and have four letters: the learner
+// cannot tell which one is asked, and either is right.
+TEST_F(SpellingTest, WordsOfOneMeaningTakeEitherWord) {
+    frmVoca4* page = Quiz({{"many", "많은"}, {"much", "많은"}, {"few", "거의 없는"}});
+    ASSERT_NE(page, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        const QString meaning = page->lblWord->Caption();
+        Type(meaning == QStringLiteral("많은") ? QStringLiteral("MANY") : QStringLiteral("few"));
+        EXPECT_FALSE(Sounds().contains(QStringLiteral("wrongit.wav"))) << k;
+        NextWord();
+    }
+    EXPECT_EQ(Boxes(), QStringList{kDone.arg(100)});
 }
 
 TEST_F(SpellingTest, EighteenLettersFillTheRowAndLongerWordsAreLeftOut) {
