@@ -48,8 +48,17 @@ class SpellingTest : public vocatest::VocaTest {
             if (page->txtType1->Box(i)->hasFocus()) return i;
         return -1;
     }
-    // The next word after a right one: the timer's second tick.
-    static void NextWord() { harness::Pump(20); }
+    // The next word after a right one: the timer's second tick, which a loaded machine may
+    // bring late; the last word ends with its box instead.
+    static void NextWord(frmVoca4* page) {
+        const QPointer<frmVoca4> alive(page);
+        const QString now = page->lblNow->Caption();
+        const auto boxes = Seen().boxes.size();
+        for (int i = 0; i < 200 && alive && !alive->IsUnloaded() &&
+                        alive->lblNow->Caption() == now && Seen().boxes.size() == boxes;
+             ++i)
+            harness::Pump(10);
+    }
 
     std::map<QString, QString> word_;
 };
@@ -89,7 +98,7 @@ TEST_F(SpellingTest, EachLetterMovesOnAndTheLastLetterChecksTheWord) {
             EXPECT_EQ(Seen().media.back(), QStringLiteral("D:\\A_Oakmere\\ABCSound\\") + word +
                                                QStringLiteral(".wav"));
             EXPECT_EQ(page->txtType1->Joined().toLower(), word);
-            NextWord();
+            NextWord(page);
             EXPECT_EQ(page->lblNow->Caption(), QString::number(n + 1));
         }
     }
@@ -117,7 +126,7 @@ TEST_F(SpellingTest, EnterOrTheArrowTypedAheadNeverChecksARightWordTwice) {
             Click(page->picRight, 0);
             EXPECT_EQ(Played(QStringLiteral("correct.wav")), 1);
             EXPECT_EQ(page->firstTryHits, 1);
-            NextWord();
+            NextWord(page);
         }
     }
     EXPECT_EQ(Played(QStringLiteral("correct.wav")), 2);
@@ -146,7 +155,7 @@ TEST_F(SpellingTest, MissesClearTheBoxesAndFromTheThirdOnTheWordIsShown) {
     // Right at last: it does not count.
     Type(word);
     EXPECT_EQ(page->firstTryHits, 0);
-    NextWord();
+    NextWord(page);
     Type(Current(page));
     EXPECT_EQ(Boxes().last(), kDone.arg(50));
 }
@@ -222,7 +231,7 @@ TEST_F(SpellingTest, TheLastLetterLeadsThroughTheVideoIntroductionToThePage) {
     ASSERT_NE(page, nullptr);
     const QPointer<frmVoca4> alive(page);
     Type(Current(page));
-    NextWord();
+    NextWord(page);
     Type(Current(page));
     harness::Pump(30);
     EXPECT_TRUE(!alive || alive->IsUnloaded());
@@ -242,7 +251,7 @@ TEST_F(SpellingTest, WordsOfOneMeaningTakeEitherWord) {
         const QString meaning = page->lblWord->Caption();
         Type(meaning == QStringLiteral("많은") ? QStringLiteral("MANY") : QStringLiteral("few"));
         EXPECT_FALSE(Sounds().contains(QStringLiteral("wrongit.wav"))) << k;
-        NextWord();
+        NextWord(page);
     }
     EXPECT_EQ(Boxes(), QStringList{kDone.arg(100)});
 }
