@@ -9,11 +9,13 @@
 #include "all_forms.h"
 #include "course_fixture.h"
 #include "harness/harness.h"
+#include "pages/page_form.h"
 #include "platform/forms.h"
 #include "platform/program.h"
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -187,6 +189,27 @@ private:
             return;
         }
         idle_ = 0;
+        // A page drops input until its loader has run (the word study waits a second before
+        // its first word). A few events check that it does; the rest wait for it, so that the
+        // events go to the pages a learner works on rather than to that wait.
+        if (auto* f = dynamic_cast<plat::Form*>(top); f && !f->TakesInput()) {
+            if (deafForm_ != top) {
+                deafForm_ = top;
+                deafEvents_ = 0;
+                deafSince_.start();
+            } else if (deafSince_.elapsed() > 30000) {
+                ADD_FAILURE() << f->Name().toStdString()
+                              << " has taken no input for 30 s and is still showing, after:\n"
+                              << LastEvents();
+                running_ = false;
+                return;
+            }
+            if (deafEvents_ >= 3 || Roll(10) != 0) return;
+            ++deafEvents_;
+            Log(f->Name() + QStringLiteral(" is still loading"));
+        } else {
+            deafForm_ = nullptr;
+        }
         watchdog_.Beat();
         ++done_;
         while (Seen().answers.size() < 4)
@@ -214,27 +237,33 @@ private:
         ++perForm_[form];
         const int what = Roll(100);
         QPointer<QWidget> target;
-        if (what < 40 && !controls.empty()) {
+        if (what < 35 && !controls.empty()) {
             target = Pick(controls);
             Log(form + QStringLiteral(": click ") + Describe(target));
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
-        } else if (what < 45 && !controls.empty()) {
+        } else if (what < 40 && !controls.empty()) {
             target = Pick(controls);
             Log(form + QStringLiteral(": double click ") + Describe(target));
             QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
-        } else if (what < 60 && !controls.empty()) {
+        } else if (what < 48 && !controls.empty()) {
             target = Pick(controls);
             Log(form + QStringLiteral(": move over ") + Describe(target));
             QTest::mouseMove(target, Inside(target));
             harness::MoveOver(target);
-        } else if (what < 75 && !boxes.empty()) {
+        } else if (what < 55) {
+            // Anywhere on the form: the bare form between controls too, where lit buttons go
+            // back to their normal look.
+            const QPoint at = Inside(top);
+            Log(form + QStringLiteral(": move to %1,%2").arg(at.x()).arg(at.y()));
+            harness::MoveAt(top, at);
+        } else if (what < 70 && !boxes.empty()) {
             target = Pick(boxes);
             const QString text = RandomText();
             Log(form + QStringLiteral(": type \"") + text.left(40) + QStringLiteral("\" into ") +
                 Describe(target));
             target->setFocus();
             TypeText(target, text);
-        } else if (what < 95) {
+        } else if (what < 90) {
             static const std::vector<Qt::Key> keys = {
                 Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_PageUp,
                 Qt::Key_PageDown, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
@@ -244,13 +273,54 @@ private:
             Log(form + QStringLiteral(": key %1 in ").arg(int(key), 0, 16) + Describe(target));
             target->setFocus();
             QTest::keyClick(target, key);
-        } else if (!(top->windowFlags() & Qt::FramelessWindowHint) || Roll(4) == 0) {
-            Log(form + QStringLiteral(": close box"));
-            top->close();
+        } else {
+            WayOn(top, form, controls);
         }
         const QString integrity = IntegrityOf(scoreFile_);
         if (integrity != QLatin1String("ok"))
             ADD_FAILURE() << "score file: " << integrity.toStdString() << " after:\n" << LastEvents();
+    }
+
+    // A way on or off the form, as a learner takes one: among dozens of labels and boxes the
+    // few buttons that lead somewhere would otherwise come up too seldom for the soak to get
+    // past the first step of a record. On a page, mostly the button that goes on (a learner
+    // goes through the vocabulary to the record's page), now and then back, to the table of
+    // contents or out; elsewhere, whatever answers a click, or the close box.
+    void WayOn(QWidget* top, const QString& form, const std::vector<QWidget*>& controls) {
+        std::vector<QWidget*> ways;
+        if (auto* page = dynamic_cast<PageForm*>(top)) {
+            static const std::vector<std::pair<PageButton, int>> weights = {
+                {PageButton::Next, 6}, {PageButton::Begin, 3}, {PageButton::Quiz, 3},
+                {PageButton::Pre, 1},  {PageButton::Table, 1}, {PageButton::Exit, 1}};
+            for (const auto& [which, weight] : weights)
+                if (QWidget* b = page->Button(which); b && b->isVisibleTo(top))
+                    ways.insert(ways.end(), weight, b);
+        } else {
+            // What answers a click, buttons and the rest (the table of contents' unit rows and
+            // topics, the video menu's topics) taking half each: a learner starts a unit more
+            // often than he leaves, and leaves the video menu after a video or two.
+            std::vector<QWidget*> buttons;
+            std::vector<QWidget*> others;
+            for (QWidget* w : controls)
+                if (auto* p = dynamic_cast<plat::PointerEvents*>(w); p && (p->Click || p->DblClick))
+                    (dynamic_cast<plat::PictureBox*>(w) || dynamic_cast<plat::CommandButton*>(w)
+                         ? buttons
+                         : others)
+                        .push_back(w);
+            ways = Roll(2) && !buttons.empty() ? buttons : others.empty() ? buttons : others;
+        }
+        if (ways.empty() || Roll(5) == 0) {
+            // Borderless forms have no close box; a close request reaches them now and then all
+            // the same (a window manager's key), and must change nothing.
+            if (!(top->windowFlags() & Qt::FramelessWindowHint) || Roll(4) == 0) {
+                Log(form + QStringLiteral(": close box"));
+                top->close();
+            }
+            return;
+        }
+        QPointer<QWidget> target = Pick(ways);
+        Log(form + QStringLiteral(": way on, click ") + Describe(target));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
     }
 
     // Letters as the keyboard sends them; Hangul and other text the way an input method
@@ -265,13 +335,18 @@ private:
         }
     }
 
-    static QPoint Inside(QWidget* w) {
-        return QPoint(std::max(1, w->width() / 2), std::max(1, w->height() / 2));
+    // Anywhere on the control: a list row, a letter of a caption, the edge of a picture.
+    QPoint Inside(QWidget* w) {
+        return QPoint(Roll(std::max(1, w->width())), Roll(std::max(1, w->height())));
     }
+    // The class and name, or where it stands on its form when it has no name.
     static QString Describe(QWidget* w) {
         const QString name = w->objectName();
+        const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint(0, 0));
         return QString::fromLatin1(w->metaObject()->className()) +
-               (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+               (!name.isEmpty() ? QLatin1Char(' ') + name
+                : w->isWindow() ? QString()
+                                : QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y()));
     }
 
     void Log(const QString& line) {
@@ -294,6 +369,9 @@ private:
     QMap<QString, int> perForm_;
     bool running_ = true;
     int idle_ = 0;
+    QPointer<QWidget> deafForm_;
+    QElapsedTimer deafSince_;
+    int deafEvents_ = 0;
     QObject context_;
     Watchdog watchdog_;
 };
