@@ -12,7 +12,9 @@
 #include "pages/page_form.h"
 #include "platform/forms.h"
 #include "platform/program.h"
+#include "shell/frmTable.h"
 #include "shell/startup.h"
+#include "vocabulary/voca_page.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -238,11 +240,11 @@ private:
         const int what = Roll(100);
         QPointer<QWidget> target;
         if (what < 35 && !controls.empty()) {
-            target = Pick(controls);
+            target = PickToClick(top, controls);
             Log(form + QStringLiteral(": click ") + Describe(target));
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
         } else if (what < 40 && !controls.empty()) {
-            target = Pick(controls);
+            target = PickToClick(top, controls);
             Log(form + QStringLiteral(": double click ") + Describe(target));
             QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
         } else if (what < 48 && !controls.empty()) {
@@ -281,6 +283,18 @@ private:
             ADD_FAILURE() << "score file: " << integrity.toStdString() << " after:\n" << LastEvents();
     }
 
+    // Any control, the button that ends the program a quarter as often as the others: each
+    // end costs a start again, and a learner who stays exercises more of the program.
+    QWidget* PickToClick(QWidget* top, const std::vector<QWidget*>& controls) {
+        QWidget* exit = nullptr;
+        if (auto* page = dynamic_cast<PageForm*>(top)) exit = page->Button(PageButton::Exit);
+        if (auto* table = dynamic_cast<frmTable*>(top)) exit = table->picExit;
+        QWidget* w = Pick(controls);
+        for (int again = 0; w == exit && again < 3; ++again)
+            w = Pick(controls);
+        return w;
+    }
+
     // A way on or off the form, as a learner takes one: among dozens of labels and boxes the
     // few buttons that lead somewhere would otherwise come up too seldom for the soak to get
     // past the first step of a record. On a page, mostly the button that goes on (a learner
@@ -289,16 +303,19 @@ private:
     void WayOn(QWidget* top, const QString& form, const std::vector<QWidget*>& controls) {
         std::vector<QWidget*> ways;
         if (auto* page = dynamic_cast<PageForm*>(top)) {
-            static const std::vector<std::pair<PageButton, int>> weights = {
-                {PageButton::Next, 6}, {PageButton::Begin, 3}, {PageButton::Quiz, 3},
-                {PageButton::Pre, 1},  {PageButton::Table, 1}, {PageButton::Exit, 1}};
+            // The vocabulary steps lead to the record's page, where the work is: there Next
+            // comes up less, and Begin (the drill, the spelling quiz) more.
+            const int next = dynamic_cast<VocaPage*>(page) ? 6 : 2;
+            const std::vector<std::pair<PageButton, int>> weights = {
+                {PageButton::Next, next}, {PageButton::Begin, 3}, {PageButton::Quiz, 3},
+                {PageButton::Pre, 1},     {PageButton::Table, 1}, {PageButton::Exit, 1}};
             for (const auto& [which, weight] : weights)
                 if (QWidget* b = page->Button(which); b && b->isVisibleTo(top))
                     ways.insert(ways.end(), weight, b);
         } else {
-            // What answers a click, buttons and the rest (the table of contents' unit rows and
-            // topics, the video menu's topics) taking half each: a learner starts a unit more
-            // often than he leaves, and leaves the video menu after a video or two.
+            // What answers a click, the rest (the table of contents' unit rows and topics, the
+            // video menu's topics) three times as often as the buttons: a learner starts a unit
+            // far more often than he leaves or opens the video menu.
             std::vector<QWidget*> buttons;
             std::vector<QWidget*> others;
             for (QWidget* w : controls)
@@ -307,7 +324,7 @@ private:
                          ? buttons
                          : others)
                         .push_back(w);
-            ways = Roll(2) && !buttons.empty() ? buttons : others.empty() ? buttons : others;
+            ways = Roll(4) == 0 && !buttons.empty() ? buttons : others.empty() ? buttons : others;
         }
         if (ways.empty() || Roll(5) == 0) {
             // Borderless forms have no close box; a close request reaches them now and then all
