@@ -116,7 +116,8 @@ public:
         QString where;
         for (auto it = perForm_.cbegin(); it != perForm_.cend(); ++it)
             where += QStringLiteral(" %1:%2").arg(it.key()).arg(it.value());
-        std::printf("soak: %d events, %zu restarts;%s\n", done_, endsSeen_, qPrintable(where));
+        std::printf("soak: %d events, %zu restarts, longest stay %d events on %s;%s\n", done_,
+                    endsSeen_, longestVisit_, qPrintable(longestVisitForm_), qPrintable(where));
         plat::UnloadAllForms();
         harness::Pump(5);
     }
@@ -169,6 +170,13 @@ private:
         if (running_) QTimer::singleShot(1, &context_, [this] { Step(); });
     }
 
+    // Stops the run at a state a learner is stuck in, unwinding every form shown modally.
+    void Fail(const QString& what) {
+        ADD_FAILURE() << what.toStdString() << ", after:\n" << LastEvents();
+        running_ = false;
+        (void)plat::RunGuarded([] { plat::EndProgram(0); });
+    }
+
     void Step() {
         Next();
         if (Seen().ends.size() > endsSeen_) return;
@@ -184,9 +192,7 @@ private:
             // Nothing to act on for seconds, and the program has not ended: the learner is
             // left before an empty backdrop.
             if (++idle_ > 3000) {
-                ADD_FAILURE() << "no form is showing and the program has not ended, after:\n"
-                              << LastEvents();
-                running_ = false;
+                Fail("no form is showing and the program has not ended");
             }
             return;
         }
@@ -200,10 +206,7 @@ private:
                 deafEvents_ = 0;
                 deafSince_.start();
             } else if (deafSince_.elapsed() > 30000) {
-                ADD_FAILURE() << f->Name().toStdString()
-                              << " has taken no input for 30 s and is still showing, after:\n"
-                              << LastEvents();
-                running_ = false;
+                Fail(f->Name() + QStringLiteral(" has taken no input for 30 s and is still showing"));
                 return;
             }
             if (deafEvents_ >= 3 || Roll(10) != 0) return;
@@ -237,7 +240,23 @@ private:
         const QString form = top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
                                                           : top->objectName();
         ++perForm_[form];
-        const int what = Roll(100);
+        // Every form has a way on that the events take now and then: one that holds them for
+        // thousands has left the learner nowhere to go.
+        if (visitForm_ != top) {
+            visitForm_ = top;
+            visitEvents_ = 0;
+        }
+        if (++visitEvents_ > longestVisit_) {
+            longestVisit_ = visitEvents_;
+            longestVisitForm_ = form;
+        }
+        if (visitEvents_ > 2000) {
+            Fail(form + QStringLiteral(" has held 2000 events in a row; the learner cannot leave it"));
+            return;
+        }
+        // A window with nothing to work on (the video player) is left after a look; the
+        // events have more to find elsewhere.
+        const int what = controls.size() <= 2 && boxes.empty() && Roll(3) == 0 ? 99 : Roll(100);
         QPointer<QWidget> target;
         if (what < 35 && !controls.empty()) {
             target = PickToClick(top, controls);
@@ -389,6 +408,10 @@ private:
     QPointer<QWidget> deafForm_;
     QElapsedTimer deafSince_;
     int deafEvents_ = 0;
+    QPointer<QWidget> visitForm_;
+    int visitEvents_ = 0;
+    int longestVisit_ = 0;
+    QString longestVisitForm_;
     QObject context_;
     Watchdog watchdog_;
 };
