@@ -2,9 +2,15 @@
 // Hangul, apostrophes, very long strings) and keys on whatever form is showing, with message
 // boxes answered at random and the program started again from Main whenever it ends. After
 // every event the program must still be answering and the learner's score file must pass
-// SQLite's integrity check.
+// SQLite's integrity check, no form may hold the events for thousands in a row (a learner
+// would be stuck there), and a page still loading may not stay so for long.
 //
-// PARLINO_SOAK_EVENTS sets the number of events of each seed (default 5000) for a long run.
+// The events go where a learner's time goes: a page still loading gets a few (to show that it
+// drops them) and then the soak waits for it; a share of the events takes a way on, mostly the
+// one a learner takes (Next through the vocabulary steps, a unit row of the table of contents).
+//
+// PARLINO_SOAK_EVENTS sets the number of events of each seed (default 5000) for a long run;
+// PARLINO_SOAK_TRACE prints every event. Each seed ends by printing where its events went.
 
 #include "all_forms.h"
 #include "course_fixture.h"
@@ -16,7 +22,9 @@
 #include "shell/startup.h"
 #include "vocabulary/voca_page.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
@@ -197,21 +205,32 @@ private:
             return;
         }
         idle_ = 0;
+        std::vector<QWidget*> controls;
+        std::vector<QWidget*> boxes;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(top) || !w->isEnabled()) continue;
+            controls.push_back(w);
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                qobject_cast<QPlainTextEdit*>(w))
+                boxes.push_back(w);
+        }
         // A page drops input until its loader has run (the word study waits a second before
-        // its first word). A few events check that it does; the rest wait for it, so that the
-        // events go to the pages a learner works on rather than to that wait.
-        if (auto* f = dynamic_cast<plat::Form*>(top); f && !f->TakesInput()) {
+        // its first word), and the splash has nothing that answers. A few events check that
+        // nothing comes of them; then the soak waits, so that the events go to the forms a
+        // learner works on rather than to those waits.
+        auto* f = dynamic_cast<plat::Form*>(top);
+        if (f && (!f->TakesInput() || !Answers(top, controls))) {
             if (deafForm_ != top) {
                 deafForm_ = top;
                 deafEvents_ = 0;
                 deafSince_.start();
             } else if (deafSince_.elapsed() > 30000) {
-                Fail(f->Name() + QStringLiteral(" has taken no input for 30 s and is still showing"));
+                Fail(f->Name() + QStringLiteral(" has answered no input for 30 s and is still showing"));
                 return;
             }
             if (deafEvents_ >= 3 || Roll(10) != 0) return;
             ++deafEvents_;
-            Log(f->Name() + QStringLiteral(" is still loading"));
+            Log(f->Name() + QStringLiteral(" is still loading or has nothing that answers"));
         } else {
             deafForm_ = nullptr;
         }
@@ -228,15 +247,6 @@ private:
             Seen().unloaded.clear();
         }
 
-        std::vector<QWidget*> controls;
-        std::vector<QWidget*> boxes;
-        for (QWidget* w : top->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(top) || !w->isEnabled()) continue;
-            controls.push_back(w);
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-                qobject_cast<QPlainTextEdit*>(w))
-                boxes.push_back(w);
-        }
         const QString form = top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
                                                           : top->objectName();
         ++perForm_[form];
@@ -256,7 +266,10 @@ private:
         }
         // A window with nothing to work on (the video player) is left after a look; the
         // events have more to find elsewhere.
-        const int what = controls.size() <= 2 && boxes.empty() && Roll(3) == 0 ? 99 : Roll(100);
+        int what = controls.size() <= 2 && boxes.empty() && Roll(3) == 0 ? 99 : Roll(100);
+        // A record's page is where a learner works: he takes a way off it a third as often.
+        if (what >= 90 && dynamic_cast<PageForm*>(top) && !dynamic_cast<VocaPage*>(top) && Roll(3))
+            what = Roll(90);
         QPointer<QWidget> target;
         if (what < 35 && !controls.empty()) {
             target = PickToClick(top, controls);
@@ -300,6 +313,22 @@ private:
         const QString integrity = IntegrityOf(scoreFile_);
         if (integrity != QLatin1String("ok"))
             ADD_FAILURE() << "score file: " << integrity.toStdString() << " after:\n" << LastEvents();
+    }
+
+    // Whether anything on the form answers a learner: its close box, a handler of the form or
+    // of a control, a box or a list.
+    static bool Answers(QWidget* top, const std::vector<QWidget*>& controls) {
+        if (!(top->windowFlags() & Qt::FramelessWindowHint)) return true;
+        const auto handles = [](QWidget* w) {
+            auto* p = dynamic_cast<plat::PointerEvents*>(w);
+            return p && (p->Click || p->DblClick || p->MouseDown || p->MouseUp || p->MouseMove);
+        };
+        if (handles(top)) return true;
+        for (QWidget* w : controls)
+            if (handles(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+                return true;
+        return false;
     }
 
     // Any control, the button that ends the program a quarter as often as the others: each
