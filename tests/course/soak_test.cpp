@@ -2,18 +2,30 @@
 // Hangul, apostrophes, very long strings) and keys on whatever form is showing, with message
 // boxes answered at random and the program started again from Main whenever it ends. After
 // every event the program must still be answering and the learner's score file must pass
-// SQLite's integrity check.
+// SQLite's integrity check, no form may hold the events for thousands in a row (a learner
+// would be stuck there), and a page still loading may not stay so for long.
 //
-// PARLINO_SOAK_EVENTS sets the number of events of each seed (default 5000) for a long run.
+// The events go where a learner's time goes: a page still loading gets a few (to show that it
+// drops them) and then the soak waits for it; a share of the events takes a way on, mostly the
+// one a learner takes (Next through the vocabulary steps, a unit row of the table of contents).
+//
+// PARLINO_SOAK_EVENTS sets the number of events of each seed (default 5000) for a long run;
+// PARLINO_SOAK_TRACE prints every event. Each seed ends by printing where its events went.
 
 #include "all_forms.h"
 #include "course_fixture.h"
 #include "harness/harness.h"
+#include "pages/page_form.h"
 #include "platform/forms.h"
 #include "platform/program.h"
+#include "shell/frmTable.h"
 #include "shell/startup.h"
+#include "vocabulary/voca_page.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -112,7 +124,8 @@ public:
         QString where;
         for (auto it = perForm_.cbegin(); it != perForm_.cend(); ++it)
             where += QStringLiteral(" %1:%2").arg(it.key()).arg(it.value());
-        std::printf("soak: %d events, %zu restarts;%s\n", done_, endsSeen_, qPrintable(where));
+        std::printf("soak: %d events, %zu restarts, longest stay %d events on %s;%s\n", done_,
+                    endsSeen_, longestVisit_, qPrintable(longestVisitForm_), qPrintable(where));
         plat::UnloadAllForms();
         harness::Pump(5);
     }
@@ -165,6 +178,13 @@ private:
         if (running_) QTimer::singleShot(1, &context_, [this] { Step(); });
     }
 
+    // Stops the run at a state a learner is stuck in, unwinding every form shown modally.
+    void Fail(const QString& what) {
+        ADD_FAILURE() << what.toStdString() << ", after:\n" << LastEvents();
+        running_ = false;
+        (void)plat::RunGuarded([] { plat::EndProgram(0); });
+    }
+
     void Step() {
         Next();
         if (Seen().ends.size() > endsSeen_) return;
@@ -180,13 +200,40 @@ private:
             // Nothing to act on for seconds, and the program has not ended: the learner is
             // left before an empty backdrop.
             if (++idle_ > 3000) {
-                ADD_FAILURE() << "no form is showing and the program has not ended, after:\n"
-                              << LastEvents();
-                running_ = false;
+                Fail("no form is showing and the program has not ended");
             }
             return;
         }
         idle_ = 0;
+        std::vector<QWidget*> controls;
+        std::vector<QWidget*> boxes;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(top) || !w->isEnabled()) continue;
+            controls.push_back(w);
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+                qobject_cast<QPlainTextEdit*>(w))
+                boxes.push_back(w);
+        }
+        // A page drops input until its loader has run (the word study waits a second before
+        // its first word), and the splash has nothing that answers. A few events check that
+        // nothing comes of them; then the soak waits, so that the events go to the forms a
+        // learner works on rather than to those waits.
+        auto* f = dynamic_cast<plat::Form*>(top);
+        if (f && (!f->TakesInput() || !Answers(top, controls))) {
+            if (deafForm_ != top) {
+                deafForm_ = top;
+                deafEvents_ = 0;
+                deafSince_.start();
+            } else if (deafSince_.elapsed() > 30000) {
+                Fail(f->Name() + QStringLiteral(" has answered no input for 30 s and is still showing"));
+                return;
+            }
+            if (deafEvents_ >= 3 || Roll(10) != 0) return;
+            ++deafEvents_;
+            Log(f->Name() + QStringLiteral(" is still loading or has nothing that answers"));
+        } else {
+            deafForm_ = nullptr;
+        }
         watchdog_.Beat();
         ++done_;
         while (Seen().answers.size() < 4)
@@ -200,41 +247,57 @@ private:
             Seen().unloaded.clear();
         }
 
-        std::vector<QWidget*> controls;
-        std::vector<QWidget*> boxes;
-        for (QWidget* w : top->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(top) || !w->isEnabled()) continue;
-            controls.push_back(w);
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-                qobject_cast<QPlainTextEdit*>(w))
-                boxes.push_back(w);
-        }
         const QString form = top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
                                                           : top->objectName();
         ++perForm_[form];
-        const int what = Roll(100);
+        // Every form has a way on that the events take now and then: one that holds them for
+        // thousands has left the learner nowhere to go.
+        if (visitForm_ != top) {
+            visitForm_ = top;
+            visitEvents_ = 0;
+        }
+        if (++visitEvents_ > longestVisit_) {
+            longestVisit_ = visitEvents_;
+            longestVisitForm_ = form;
+        }
+        if (visitEvents_ > 2000) {
+            Fail(form + QStringLiteral(" has held 2000 events in a row; the learner cannot leave it"));
+            return;
+        }
+        // A window with nothing to work on (the video player) is left after a look; the
+        // events have more to find elsewhere.
+        int what = controls.size() <= 2 && boxes.empty() && Roll(3) == 0 ? 99 : Roll(100);
+        // A record's page is where a learner works: he takes a way off it a third as often.
+        if (what >= 90 && dynamic_cast<PageForm*>(top) && !dynamic_cast<VocaPage*>(top) && Roll(3))
+            what = Roll(90);
         QPointer<QWidget> target;
-        if (what < 40 && !controls.empty()) {
-            target = Pick(controls);
+        if (what < 35 && !controls.empty()) {
+            target = PickToClick(top, controls);
             Log(form + QStringLiteral(": click ") + Describe(target));
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
-        } else if (what < 45 && !controls.empty()) {
-            target = Pick(controls);
+        } else if (what < 40 && !controls.empty()) {
+            target = PickToClick(top, controls);
             Log(form + QStringLiteral(": double click ") + Describe(target));
             QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
-        } else if (what < 60 && !controls.empty()) {
+        } else if (what < 48 && !controls.empty()) {
             target = Pick(controls);
             Log(form + QStringLiteral(": move over ") + Describe(target));
             QTest::mouseMove(target, Inside(target));
             harness::MoveOver(target);
-        } else if (what < 75 && !boxes.empty()) {
+        } else if (what < 55) {
+            // Anywhere on the form: the bare form between controls too, where lit buttons go
+            // back to their normal look.
+            const QPoint at = Inside(top);
+            Log(form + QStringLiteral(": move to %1,%2").arg(at.x()).arg(at.y()));
+            harness::MoveAt(top, at);
+        } else if (what < 70 && !boxes.empty()) {
             target = Pick(boxes);
             const QString text = RandomText();
             Log(form + QStringLiteral(": type \"") + text.left(40) + QStringLiteral("\" into ") +
                 Describe(target));
             target->setFocus();
             TypeText(target, text);
-        } else if (what < 95) {
+        } else if (what < 90) {
             static const std::vector<Qt::Key> keys = {
                 Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_PageUp,
                 Qt::Key_PageDown, Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
@@ -244,13 +307,85 @@ private:
             Log(form + QStringLiteral(": key %1 in ").arg(int(key), 0, 16) + Describe(target));
             target->setFocus();
             QTest::keyClick(target, key);
-        } else if (!(top->windowFlags() & Qt::FramelessWindowHint) || Roll(4) == 0) {
-            Log(form + QStringLiteral(": close box"));
-            top->close();
+        } else {
+            WayOn(top, form, controls);
         }
         const QString integrity = IntegrityOf(scoreFile_);
         if (integrity != QLatin1String("ok"))
             ADD_FAILURE() << "score file: " << integrity.toStdString() << " after:\n" << LastEvents();
+    }
+
+    // Whether anything on the form answers a learner: its close box, a handler of the form or
+    // of a control, a box or a list.
+    static bool Answers(QWidget* top, const std::vector<QWidget*>& controls) {
+        if (!(top->windowFlags() & Qt::FramelessWindowHint)) return true;
+        const auto handles = [](QWidget* w) {
+            auto* p = dynamic_cast<plat::PointerEvents*>(w);
+            return p && (p->Click || p->DblClick || p->MouseDown || p->MouseUp || p->MouseMove);
+        };
+        if (handles(top)) return true;
+        for (QWidget* w : controls)
+            if (handles(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+                return true;
+        return false;
+    }
+
+    // Any control, the button that ends the program a quarter as often as the others: each
+    // end costs a start again, and a learner who stays exercises more of the program.
+    QWidget* PickToClick(QWidget* top, const std::vector<QWidget*>& controls) {
+        QWidget* exit = nullptr;
+        if (auto* page = dynamic_cast<PageForm*>(top)) exit = page->Button(PageButton::Exit);
+        if (auto* table = dynamic_cast<frmTable*>(top)) exit = table->picExit;
+        QWidget* w = Pick(controls);
+        for (int again = 0; w == exit && again < 3; ++again)
+            w = Pick(controls);
+        return w;
+    }
+
+    // A way on or off the form, as a learner takes one: among dozens of labels and boxes the
+    // few buttons that lead somewhere would otherwise come up too seldom for the soak to get
+    // past the first step of a record. On a page, mostly the button that goes on (a learner
+    // goes through the vocabulary to the record's page), now and then back, to the table of
+    // contents or out; elsewhere, whatever answers a click, or the close box.
+    void WayOn(QWidget* top, const QString& form, const std::vector<QWidget*>& controls) {
+        std::vector<QWidget*> ways;
+        if (auto* page = dynamic_cast<PageForm*>(top)) {
+            // The vocabulary steps lead to the record's page, where the work is: there Next
+            // comes up less, and Begin (the drill, the spelling quiz) more.
+            const int next = dynamic_cast<VocaPage*>(page) ? 6 : 2;
+            const std::vector<std::pair<PageButton, int>> weights = {
+                {PageButton::Next, next}, {PageButton::Begin, 3}, {PageButton::Quiz, 3},
+                {PageButton::Pre, 1},     {PageButton::Table, 1}, {PageButton::Exit, 1}};
+            for (const auto& [which, weight] : weights)
+                if (QWidget* b = page->Button(which); b && b->isVisibleTo(top))
+                    ways.insert(ways.end(), weight, b);
+        } else {
+            // What answers a click, the rest (the table of contents' unit rows and topics, the
+            // video menu's topics) three times as often as the buttons: a learner starts a unit
+            // far more often than he leaves or opens the video menu.
+            std::vector<QWidget*> buttons;
+            std::vector<QWidget*> others;
+            for (QWidget* w : controls)
+                if (auto* p = dynamic_cast<plat::PointerEvents*>(w); p && (p->Click || p->DblClick))
+                    (dynamic_cast<plat::PictureBox*>(w) || dynamic_cast<plat::CommandButton*>(w)
+                         ? buttons
+                         : others)
+                        .push_back(w);
+            ways = Roll(4) == 0 && !buttons.empty() ? buttons : others.empty() ? buttons : others;
+        }
+        if (ways.empty() || Roll(5) == 0) {
+            // Borderless forms have no close box; a close request reaches them now and then all
+            // the same (a window manager's key), and must change nothing.
+            if (!(top->windowFlags() & Qt::FramelessWindowHint) || Roll(4) == 0) {
+                Log(form + QStringLiteral(": close box"));
+                top->close();
+            }
+            return;
+        }
+        QPointer<QWidget> target = Pick(ways);
+        Log(form + QStringLiteral(": way on, click ") + Describe(target));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, Inside(target));
     }
 
     // Letters as the keyboard sends them; Hangul and other text the way an input method
@@ -265,13 +400,18 @@ private:
         }
     }
 
-    static QPoint Inside(QWidget* w) {
-        return QPoint(std::max(1, w->width() / 2), std::max(1, w->height() / 2));
+    // Anywhere on the control: a list row, a letter of a caption, the edge of a picture.
+    QPoint Inside(QWidget* w) {
+        return QPoint(Roll(std::max(1, w->width())), Roll(std::max(1, w->height())));
     }
+    // The class and name, or where it stands on its form when it has no name.
     static QString Describe(QWidget* w) {
         const QString name = w->objectName();
+        const QPoint at = w->isWindow() ? QPoint() : w->mapTo(w->window(), QPoint(0, 0));
         return QString::fromLatin1(w->metaObject()->className()) +
-               (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+               (!name.isEmpty() ? QLatin1Char(' ') + name
+                : w->isWindow() ? QString()
+                                : QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y()));
     }
 
     void Log(const QString& line) {
@@ -294,6 +434,13 @@ private:
     QMap<QString, int> perForm_;
     bool running_ = true;
     int idle_ = 0;
+    QPointer<QWidget> deafForm_;
+    QElapsedTimer deafSince_;
+    int deafEvents_ = 0;
+    QPointer<QWidget> visitForm_;
+    int visitEvents_ = 0;
+    int longestVisit_ = 0;
+    QString longestVisitForm_;
     QObject context_;
     Watchdog watchdog_;
 };
