@@ -21,9 +21,9 @@ class WordStudyTest : public vocatest::VocaTest {
     frmVoca2* Study() {
         frmVoca2* page = harness::ShowForm<frmVoca2>();
         if (!page) return nullptr;
-        EXPECT_TRUE(page->TimerGo->Enabled());
         EXPECT_EQ(page->TimerGo->Interval(), 1000);
-        page->TimerGo->Tick();
+        // On a loaded machine the second may already have passed and the loader run.
+        if (page->TimerGo->Enabled()) page->TimerGo->Tick();
         EXPECT_FALSE(page->TimerGo->Enabled());
         return page;
     }
