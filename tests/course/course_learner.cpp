@@ -95,7 +95,7 @@ Learner::Learner(std::vector<PlanRow> plan) : plan_(std::move(plan)) {
 
 Learner::~Learner() { watcher_.stop(); }
 
-bool Learner::PumpUntil(const std::function<bool()>& done, int ms) {
+bool PumpUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();
     while (!done()) {

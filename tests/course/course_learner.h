@@ -35,6 +35,9 @@ struct PlanRow {
 // A file in the demo's program folder, as a host path.
 QString ProgramFile(const char* name);
 
+// Lets the program run until `done` holds (false after `ms`).
+bool PumpUntil(const std::function<bool()>& done, int ms = 3000);
+
 // The learner's score row of a record, column by column ("(none)" in s4 without a row).
 struct ScoreRow {
     bool found = false;
@@ -77,8 +80,6 @@ private:
 
     static frmTable* Table();
     static PageForm* Page();
-    // Lets the program run until `done` holds (false after a few seconds).
-    static bool PumpUntil(const std::function<bool()>& done, int ms = 3000);
 
     std::vector<PlanRow> plan_;
     // The vocabulary steps, and what they saved for the record being walked.

@@ -11,7 +11,6 @@
 #include "vocabulary/vocabulary_rules.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -44,16 +43,6 @@ std::vector<Word> RecordWords(int record) {
     rs.Close();
     db.Close();
     return words;
-}
-
-bool PumpUntil(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        harness::Pump(2);
-    }
-    return true;
 }
 
 // The step of type F once it is on screen, made the active window so that typed keys reach
