@@ -45,16 +45,10 @@ frmLesson::frmLesson() : LessonDrillPage(QStringLiteral("frmLesson"), Page(), Dr
                            {9600, {21, 22, 23, 24}},
                            {9960, {25, 26, 27, -1}}});
 
-    AddButton(PageButton::Begin, 13080, 5160);
-    AddButton(PageButton::Quiz, 13080, 5160);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6360, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 6840);
-    Label3 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 8400);
-    Label2 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5160, 6360, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"), 6840);
+    Label3 = captions.next;
+    Label2 = captions.pre;
 
     // This page offers its vocabulary from the start when the record has words.
     Placing = [this] { picPre->setVisible(Module().Rec.CurHasWords == QLatin1String("YES")); };

@@ -49,14 +49,8 @@ frmLesson11::frmLesson11() : LessonDrillPage(QStringLiteral("frmLesson11"), Page
         txtWord.push_back(second);
     }
 
-    AddButton(PageButton::Begin, 13080, 5040);
-    AddButton(PageButton::Quiz, 13080, 5040);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6120, QStringLiteral("Anaswer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 6840);
-    Label3 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 8400);
-    Label2 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5040, 6120, QStringLiteral("Anaswer"), QStringLiteral("Voca Quiz"), 6840);
+    Label3 = captions.next;
+    Label2 = captions.pre;
 }

@@ -72,16 +72,10 @@ frmLesson17::frmLesson17() : LessonDrillPage(QStringLiteral("frmLesson17"), Page
     txtWord[1]->SetText(QStringLiteral("next to, by, beside"));
     txtWord[11]->SetText(QStringLiteral("in the afternoon"));
 
-    AddButton(PageButton::Begin, 13080, 5160);
-    AddButton(PageButton::Quiz, 13080, 5160);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6240, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 6840);
-    Label4 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 8400);
-    Label3 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5160, 6240, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"), 6840);
+    Label4 = captions.next;
+    Label3 = captions.pre;
 
     Loader = [this] {
         LoadLessonPage();

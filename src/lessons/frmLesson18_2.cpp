@@ -37,16 +37,10 @@ frmLesson18_2::frmLesson18_2()
     }
     LayOutPairs(*this, places, 1800, 1800);
 
-    AddButton(PageButton::Begin, 13080, 5160);
-    AddButton(PageButton::Quiz, 13080, 5160);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6360, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 6840);
-    Label3 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 8400);
-    Label2 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5160, 6360, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"), 6840);
+    Label3 = captions.next;
+    Label2 = captions.pre;
 
     // Only the record's pairs are seen.
     Placing = [this] {

@@ -37,14 +37,10 @@ frmLesson24::frmLesson24() : LessonDrillPage(QStringLiteral("frmLesson24"), Page
         }
     LayOutPairs(*this, places, 600, 1500);
 
-    AddButton(PageButton::Begin, 13080, 5160);
-    AddButton(PageButton::Quiz, 13080, 5160);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6360, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 6840);
-    Label4 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 8400);
-    Label3 = drilllook::ButtonCaption(this, 13200, 9480, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5160, 6360, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"), 6840);
+    Label4 = captions.next;
+    Label3 = captions.pre;
+    // This page's Voca Quiz caption stands a little right of the column.
+    plat::Place(Label3, plat::Tw(13200, 9480, 1095, 255));
 }

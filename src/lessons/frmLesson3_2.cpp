@@ -49,17 +49,11 @@ frmLesson3_2::frmLesson3_2() : LessonDrillPage(QStringLiteral("frmLesson3_2"), P
             txtWord.push_back(drilllook::BlankBox(this, 840 + 1920 * j, g.boxTop, 1800));
     }
 
-    AddButton(PageButton::Begin, 13080, 5160);
-    AddButton(PageButton::Quiz, 13080, 5160);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6240, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 6840);
-    Label3 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
-    // Shown, like Voca Quiz elsewhere, only for a record with words; its caption always.
-    AddButton(PageButton::Pre, 13080, 8400);
-    Label2 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Pre Lesson"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    // Pre is shown, like Voca Quiz elsewhere, only for a record with words; its caption always.
+    const ColumnCaptions captions =
+        AddButtonColumn(5160, 6240, QStringLiteral("Answer"), QStringLiteral("Pre Lesson"), 6840);
+    Label3 = captions.next;
+    Label2 = captions.pre;
 
     OnPre = [this] {
         ClosePageData();

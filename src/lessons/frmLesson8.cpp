@@ -74,14 +74,8 @@ frmLesson8::frmLesson8() : LessonDrillPage(QStringLiteral("frmLesson8"), Page(),
                 drilllook::BlankBox(this, g.left + 1320 * j, g.top + 360, 1200, boxGround));
     }
 
-    AddButton(PageButton::Begin, 13080, 5160);
-    AddButton(PageButton::Quiz, 13080, 5160);
-    lblAnswer = drilllook::ButtonCaption(this, 13080, 6240, QStringLiteral("Answer"));
-    lblAnswer->hide();
-    AddButton(PageButton::Next, 13080, 6840);
-    Label8 = drilllook::ButtonCaption(this, 13080, 7920, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 8400);
-    Label7 = drilllook::ButtonCaption(this, 13080, 9480, QStringLiteral("Voca Quiz"));
-    AddButton(PageButton::Table, 10320, 240);
-    AddButton(PageButton::Exit, 12480, 240);
+    const ColumnCaptions captions =
+        AddButtonColumn(5160, 6240, QStringLiteral("Answer"), QStringLiteral("Voca Quiz"), 6840);
+    Label8 = captions.next;
+    Label7 = captions.pre;
 }

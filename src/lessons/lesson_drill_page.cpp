@@ -332,16 +332,17 @@ void LessonDrillPage::CheckByRows(plat::Recordset words) {
 
 LessonDrillPage::ColumnCaptions LessonDrillPage::AddButtonColumn(int beginTop, int answerTop,
                                                                  const QString& answerText,
-                                                                 const QString& preText) {
+                                                                 const QString& preText,
+                                                                 int nextTop) {
     AddButton(PageButton::Begin, 13080, beginTop);
     AddButton(PageButton::Quiz, 13080, beginTop);
     lblAnswer = drilllook::ButtonCaption(this, 13080, answerTop, answerText);
     lblAnswer->hide();
     ColumnCaptions c;
-    AddButton(PageButton::Next, 13080, 7440);
-    c.next = drilllook::ButtonCaption(this, 13080, 8520, QStringLiteral("Next Lesson"));
-    AddButton(PageButton::Pre, 13080, 9000);
-    c.pre = drilllook::ButtonCaption(this, 13080, 10080, preText);
+    AddButton(PageButton::Next, 13080, nextTop);
+    c.next = drilllook::ButtonCaption(this, 13080, nextTop + 1080, QStringLiteral("Next Lesson"));
+    AddButton(PageButton::Pre, 13080, nextTop + 1560);
+    c.pre = drilllook::ButtonCaption(this, 13080, nextTop + 2640, preText);
     AddButton(PageButton::Table, 10320, 240);
     AddButton(PageButton::Exit, 12480, 240);
     return c;

@@ -103,14 +103,14 @@ class LessonDrillPage : public PageForm {
 
   protected:
     // The right-hand button column: Begin and the check button at beginTop, lblAnswer (hidden
-    // until the drill begins) at answerTop, then Next and Pre with their captions; Table and
-    // Exit along the top. Gives the Next and Pre captions.
+    // until the drill begins) at answerTop, then Next at nextTop and Pre below it, each with
+    // its caption; Table and Exit along the top. Gives the Next and Pre captions.
     struct ColumnCaptions {
         plat::Label* next;
         plat::Label* pre;
     };
     ColumnCaptions AddButtonColumn(int beginTop, int answerTop, const QString& answerText,
-                                   const QString& preText);
+                                   const QString& preText, int nextTop = 7440);
 
     plat::Recordset gramTipRs;
     plat::Recordset gramTip2Rs;
