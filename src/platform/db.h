@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
 // A text value as it goes into a query text or a criterion: in single quotes, every single
 // quote inside doubled. The only way typed text reaches SQL.
 QString Quote(const QString& text);
+// A table or column name as it goes into SQL: in double quotes, every double quote doubled.
+std::string QuoteName(const QString& name);
 
 namespace detail {
 struct Connection;

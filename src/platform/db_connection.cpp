@@ -8,12 +8,6 @@ namespace plat {
 
 namespace {
 
-std::string Ident(const QString& name) {
-    QString n = name;
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return '"' + n.toStdString() + '"';
-}
-
 void Bind(sqlite3_stmt* s, int i, const Value& v) {
     switch (v.raw().index()) {
     case 1:
@@ -114,7 +108,7 @@ std::shared_ptr<const TableInfo> Connection::Table(const QString& table) {
         if (sqlite3_step(*s) != SQLITE_ROW)
             Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
         info->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
-        info->sqlName = Ident(info->name);
+        info->sqlName = QuoteName(info->name);
     }
     {
         Use s(Prepare("SELECT name FROM pragma_table_info(?1)"));
@@ -125,7 +119,7 @@ std::shared_ptr<const TableInfo> Connection::Table(const QString& table) {
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
             info->index.insert(col.toLower(), static_cast<int>(info->columns.size()));
             info->columns << col;
-            info->sqlColumns.push_back(Ident(col));
+            info->sqlColumns.push_back(QuoteName(col));
         }
     }
     tables.insert(key, info);

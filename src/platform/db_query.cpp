@@ -46,6 +46,12 @@ QString Quote(const QString& text) {
     return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
+std::string QuoteName(const QString& name) {
+    QString n = name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return '"' + n.toStdString() + '"';
+}
+
 // ---- queries ------------------------------------------------------------------------------
 
 namespace detail {

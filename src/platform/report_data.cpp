@@ -1,6 +1,7 @@
 // Filling a report template from its database. The report reads through a connection of its
 // own, as a report engine beside the program would: a template that names a missing table or
 // column is the template's failure, told to the user, and never ends the program.
+#include "platform/db.h"
 #include "platform/report.h"
 #include "platform/report_text.h"
 
@@ -16,12 +17,6 @@
 namespace plat {
 
 namespace {
-
-std::string Ident(const QString& name) {
-    QString n = name;
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return '"' + n.toStdString() + '"';
-}
 
 QString ColumnText(sqlite3_stmt* s, int i) {
     switch (sqlite3_column_type(s, i)) {
@@ -115,9 +110,9 @@ class Source {
             return nullptr;
         }
         if (!order.isEmpty() && !Column(t, order)) return nullptr;
-        std::string sql = "SELECT * FROM " + Ident(t.name);
+        std::string sql = "SELECT * FROM " + QuoteName(t.name);
         // Rows with equal keys keep the order in which they were added.
-        if (!order.isEmpty()) sql += " ORDER BY " + Ident(order) + ", rowid";
+        if (!order.isEmpty()) sql += " ORDER BY " + QuoteName(order) + ", rowid";
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
             error = QString::fromUtf8(sqlite3_errmsg(db_));
