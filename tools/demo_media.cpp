@@ -155,12 +155,6 @@ bool WriteHandCursor(const QString& path, QString* error) {
 namespace build {
 namespace {
 
-// The table of contents' colours: a dark header band with light captions, a calm light page.
-const QColor kHeader(22, 84, 96);
-const QColor kHeaderEdge(255, 150, 40);
-const QColor kPage(238, 243, 240);
-const QColor kPanel(250, 252, 251);
-
 enum class Glyph { None, Up, Down };
 
 // A picture button: a rounded face on the colour of what lies around it; lit is warm and bright.
@@ -217,11 +211,7 @@ QImage TablePicture() {
     p.setRenderHint(QPainter::Antialiasing);
 
     // Header band under the book title and the top buttons.
-    QLinearGradient band(0, 0, 0, 52);
-    band.setColorAt(0, kHeader.lighter(118));
-    band.setColorAt(1, kHeader);
-    p.fillRect(QRect(0, 0, 950, 52), band);
-    p.fillRect(QRect(0, 52, 950, 3), kHeaderEdge);
+    HeaderBand(p, 950, 52);
 
     // The topic column and the unit panel.
     p.setPen(QPen(QColor(196, 210, 206), 1));

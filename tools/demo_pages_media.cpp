@@ -19,8 +19,6 @@ constexpr int kPageW = 993, kPageH = 718;
 constexpr int kSideW = 73, kSideH = 72;
 constexpr int kTopH = 38;
 
-const QColor kHeader(22, 84, 96);
-const QColor kHeaderEdge(255, 150, 40);
 
 struct Tint {
     QColor page; // around the card
@@ -34,11 +32,7 @@ QImage PageBackground(const Tint& t) {
     img.fill(t.page);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, 0, 62);
-    band.setColorAt(0, kHeader.lighter(118));
-    band.setColorAt(1, kHeader);
-    p.fillRect(QRect(0, 0, kPageW, 62), band);
-    p.fillRect(QRect(0, 62, kPageW, 3), kHeaderEdge);
+    HeaderBand(p, kPageW, 62);
     // One card under the whole lesson: the explanation reaches across to the button column,
     // so the buttons stand on the same card.
     p.setPen(QPen(t.edge, 1));

@@ -1,5 +1,8 @@
 #include "demo_paint.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 namespace build {
 
 bool Fail(QString* error, const QString& what) {
@@ -17,6 +20,14 @@ QFont Sans(int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
+}
+
+void HeaderBand(QPainter& p, int width, int height) {
+    QLinearGradient band(0, 0, 0, height);
+    band.setColorAt(0, kHeader.lighter(118));
+    band.setColorAt(1, kHeader);
+    p.fillRect(QRect(0, 0, width, height), band);
+    p.fillRect(QRect(0, height, width, 3), kHeaderEdge);
 }
 
 } // namespace build

@@ -26,14 +26,6 @@
 namespace build {
 namespace {
 
-// The colours of the other screens: a dark header band with light captions, a calm light page.
-const QColor kHeader(22, 84, 96);
-const QColor kHeaderEdge(255, 150, 40);
-const QColor kPage(238, 243, 240);
-const QColor kPanel(250, 252, 251);
-const QColor kPanelEdge(196, 210, 206);
-const QColor kCaption(22, 84, 96);
-
 constexpr int kWidth = 950, kHeight = 700; // 14250 by 10500 twips
 
 QFont Korean(int pixels, bool bold) {
@@ -48,11 +40,7 @@ void Page(QPainter& p, QImage& img) {
     img.fill(kPage);
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, 0, 52);
-    band.setColorAt(0, kHeader.lighter(118));
-    band.setColorAt(1, kHeader);
-    p.fillRect(QRect(0, 0, kWidth, 52), band);
-    p.fillRect(QRect(0, 52, kWidth, 3), kHeaderEdge);
+    HeaderBand(p, kWidth, 52);
 }
 
 void Panel(QPainter& p, const QRectF& r, const QColor& fill = kPanel) {

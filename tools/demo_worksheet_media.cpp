@@ -5,19 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace build {
 namespace {
-
-// The colours of the table of contents, which this screen sits over.
-const QColor kHeader(22, 84, 96);
-const QColor kHeaderEdge(255, 150, 40);
-const QColor kPage(238, 243, 240);
-const QColor kPanel(250, 252, 251);
-const QColor kPanelEdge(196, 210, 206);
-const QColor kCaption(22, 84, 96);
 
 // A sheet of paper with ruled lines and a few answer blanks, leaning a little: what the numbers
 // of this screen print.
@@ -53,11 +44,7 @@ QImage WorksheetScreen() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient band(0, 0, 0, 52);
-    band.setColorAt(0, kHeader.lighter(118));
-    band.setColorAt(1, kHeader);
-    p.fillRect(QRect(0, 0, 950, 52), band);
-    p.fillRect(QRect(0, 52, 950, 3), kHeaderEdge);
+    HeaderBand(p, 950, 52);
 
     // The topic column, and the panel of the shown topic with its lesson numbers.
     p.setPen(QPen(kPanelEdge, 1));
