@@ -24,23 +24,10 @@ class FinalTestRun : public quiztest::QuizTest {
         RegisterQuizForms();
     }
 
-    // A record's questions in the content database, orderno 1, 2, ...
+    // A record's questions in the content database, kept by q1 for the answers.
     void Master(int record, int topic, const std::vector<Item>& items) {
-        int n = 0;
-        for (const Item& i : items) {
-            Content(QStringLiteral("INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, "
-                                   "orderno2, q1, q2, q3, q4, q5, q6, q7, a1, a2, correct) VALUES "
-                                   "(%1, %2, %3, 0, %4, %5, %6, %7, %8, %9, %10, %11, %12, '')")
-                        .arg(topic)
-                        .arg(record)
-                        .arg(++n)
-                        .arg(Q(i.q1), Q(i.q2), Q(i.q3), Q(i.q4), Q(i.q5), Q(i.q6), Q(i.q7), Q(i.a1),
-                             Q(i.a2)));
-            known[QString::fromUtf8(i.q1)] = i;
-        }
-    }
-    static QString Q(const char* text) {
-        return text ? plat::Quote(QString::fromUtf8(text)) : QStringLiteral("NULL");
+        MasterItems(record, topic, items);
+        for (const Item& i : items) known[QString::fromUtf8(i.q1)] = i;
     }
 
     // Answers the item on the page on screen, rightly or not.

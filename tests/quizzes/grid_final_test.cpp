@@ -55,20 +55,8 @@ class GridFinalTest : public quiztest::QuizTest {
     }
 
     void Master(int record, int topic, const std::vector<Item>& items) {
-        int n = 0;
-        for (const Item& i : items) {
-            Content(QStringLiteral("INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, "
-                                   "orderno2, q1, q2, q3, q4, a1, a2, correct) VALUES "
-                                   "(%1, %2, %3, 0, %4, %5, %6, %7, %8, '', '')")
-                        .arg(topic)
-                        .arg(record)
-                        .arg(++n)
-                        .arg(Q(i.q1), Q(i.q2), Q(i.q3), Q(i.q4), Q(i.a1)));
-            a1Of[QString::fromUtf8(i.q1)] = QString::fromUtf8(i.a1);
-        }
-    }
-    static QString Q(const char* text) {
-        return text ? plat::Quote(QString::fromUtf8(text)) : QStringLiteral("NULL");
+        MasterItems(record, topic, items);
+        for (const Item& i : items) a1Of[QString::fromUtf8(i.q1)] = QString::fromUtf8(i.a1);
     }
 
     // Next from `before` starts the final test after it.

@@ -49,6 +49,20 @@ void QuizTest::Items(int record, int topic, const std::vector<Item>& items) {
                         Nullable(i.a2)));
 }
 
+void QuizTest::MasterItems(int record, int topic, const std::vector<Item>& items) {
+    int n = 0;
+    for (const Item& i : items)
+        Content(QStringLiteral("INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, "
+                               "orderno2, q1, q2, q3, q4, q5, q6, q7, a1, a2, correct) VALUES "
+                               "(%1, %2, %3, 0, %4, %5, %6, %7, %8, %9, %10, %11, %12, '')")
+                    .arg(topic)
+                    .arg(record)
+                    .arg(++n)
+                    .arg(Nullable(i.q1), Nullable(i.q2), Nullable(i.q3), Nullable(i.q4),
+                         Nullable(i.q5), Nullable(i.q6), Nullable(i.q7), Nullable(i.a1),
+                         Nullable(i.a2)));
+}
+
 void QuizTest::Lesson(const QString& sql) {
     inst->Sql(inst->program() + QStringLiteral("/parlo.mdb"), sql);
 }

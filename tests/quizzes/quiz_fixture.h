@@ -35,6 +35,8 @@ class QuizTest : public harness::ProgramTest {
     void Study(int record, int topic, const QString& form, const QString& kind = "Quiz");
     // The record's rows in quiz_data_new3, with orderno 0.
     void Items(int record, int topic, const std::vector<Item>& items);
+    // The record's questions in the content database, orderno 1, 2, ...
+    void MasterItems(int record, int topic, const std::vector<Item>& items);
     // A course-plan row of the given kind and page form, its pageno the record's number.
     void Plan(int record, int topic, const char* type, const char* form, int quizno) {
         Lesson(QStringLiteral("INSERT INTO tablework (recordno, topicno, pageno, Type, Title, "
