@@ -3,6 +3,7 @@
 
 #include "demo_media.h"
 #include "demo_pages_media.h"
+#include "drill_fixture.h"
 #include "harness/harness.h"
 #include "lessons/frmLesson11.h"
 #include "lessons/frmLesson17.h"
@@ -25,7 +26,7 @@ using harness::Seen;
 
 namespace {
 
-class DrillFormsTest : public harness::ProgramTest {
+class DrillFormsTest : public drilltest::DrillTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -79,33 +80,13 @@ class DrillFormsTest : public harness::ProgramTest {
         if (form == QLatin1String("frmLesson11")) return harness::ShowForm<frmLesson11>();
         return nullptr;
     }
-    static void CloseAll() {
-        plat::UnloadAllForms();
-        harness::Pump(5);
-    }
     static void TypeAndEnter(const QString& text) {
         QWidget* box = QApplication::focusWidget();
         ASSERT_NE(box, nullptr);
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    static int Focused(const LessonDrillPage& page) {
-        for (std::size_t i = 0; i < page.txtWord.size(); ++i)
-            if (page.txtWord[i]->hasFocus()) return int(i);
-        return -1;
-    }
-    static QColor Ink(const plat::TextBox* t) { return t->palette().color(QPalette::Text); }
     static QColor Back(const plat::TextBox* t) { return t->palette().color(QPalette::Base); }
-    QString S4(int record) {
-        plat::Database db =
-            plat::Database::Open(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"));
-        plat::Recordset rs =
-            db.OpenRecordset(QStringLiteral("Select * from score where recordno=%1").arg(record));
-        const QString s = rs.Eof() ? QStringLiteral("(none)") : rs.Text(QStringLiteral("s4"));
-        rs.Close();
-        db.Close();
-        return s;
-    }
     int Word3Left(int record) {
         plat::Database db = plat::Database::Open(inst->program() + QStringLiteral("/parlo.mdb"));
         plat::Recordset rs = db.OpenRecordset(
@@ -115,12 +96,6 @@ class DrillFormsTest : public harness::ProgramTest {
             ++n;
         rs.Close();
         db.Close();
-        return n;
-    }
-    int PassSounds() {
-        int n = 0;
-        for (const harness::PlayedSound& s : Seen().sounds)
-            if (s.path.endsWith(QStringLiteral("contestbegin.wav"), Qt::CaseInsensitive)) ++n;
         return n;
     }
 };

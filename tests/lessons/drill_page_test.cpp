@@ -1,5 +1,6 @@
 #include "demo_media.h"
 #include "demo_pages_media.h"
+#include "drill_fixture.h"
 #include "harness/harness.h"
 #include "lessons/frmLesson.h"
 #include "lessons/frmLesson7.h"
@@ -28,7 +29,7 @@ const QStringList kThird = {"likes",   "eats",    "reads",  "walks",   "plays", 
                             "studies", "cries",   "flies",  "tries",   "passes", "fixes", "mixes",
                             "watches", "teaches", "washes", "brushes", "has",    "does",  "goes"};
 
-class DrillPageTest : public harness::ProgramTest {
+class DrillPageTest : public drilltest::DrillTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -88,22 +89,7 @@ class DrillPageTest : public harness::ProgramTest {
             }
         }
     }
-    static int Focused(const LessonDrillPage& page) {
-        for (std::size_t i = 0; i < page.txtWord.size(); ++i)
-            if (page.txtWord[i]->hasFocus()) return int(i);
-        return -1;
-    }
-    static QColor Ink(const plat::TextBox* t) { return t->palette().color(QPalette::Text); }
-    QString S4(int record) {
-        plat::Database db =
-            plat::Database::Open(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"));
-        plat::Recordset rs =
-            db.OpenRecordset(QStringLiteral("Select * from score where recordno=%1").arg(record));
-        const QString s = rs.Eof() ? QStringLiteral("(none)") : rs.Text(QStringLiteral("s4"));
-        rs.Close();
-        db.Close();
-        return s;
-    }
+    // Here the pass sound counts only as played without waiting for it.
     int PassSounds() {
         int n = 0;
         for (const harness::PlayedSound& s : Seen().sounds)

@@ -1,6 +1,7 @@
 // The given-word drill of record 21 and its explanation page, and how routing reaches the
 // recall and special pages by name.
 
+#include "drill_fixture.h"
 #include "harness/harness.h"
 #include "lessons/frmLesson3.h"
 #include "lessons/frmLesson3_2.h"
@@ -39,7 +40,7 @@ bool Given(int i) {
     return QLatin1String(kRows[i].word3) == QLatin1String("NONE");
 }
 
-class GivenWordTest : public harness::ProgramTest {
+class GivenWordTest : public drilltest::DrillTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -70,30 +71,6 @@ class GivenWordTest : public harness::ProgramTest {
                        .arg(k)
                        .arg(plat::Quote(QLatin1String(kRows[k - 1].word1)),
                             plat::Quote(QLatin1String(kRows[k - 1].word3))));
-    }
-    QString S4(int record) {
-        plat::Database db =
-            plat::Database::Open(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"));
-        plat::Recordset rs =
-            db.OpenRecordset(QStringLiteral("Select * from score where recordno=%1").arg(record));
-        const QString s = rs.Eof() ? QStringLiteral("(none)") : rs.Text(QStringLiteral("s4"));
-        rs.Close();
-        db.Close();
-        return s;
-    }
-    static int Focused(const LessonDrillPage& page) {
-        for (std::size_t i = 0; i < page.txtWord.size(); ++i)
-            if (page.txtWord[i]->hasFocus()) return int(i);
-        return -1;
-    }
-    static QColor Ink(const plat::TextBox* t) { return t->palette().color(QPalette::Text); }
-    static void Enter(plat::TextBox* t) {
-        t->SetFocus();
-        QTest::keyClick(t, Qt::Key_Return);
-    }
-    static void CloseAll() {
-        plat::UnloadAllForms();
-        harness::Pump(5);
     }
 };
 

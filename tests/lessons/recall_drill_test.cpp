@@ -2,6 +2,7 @@
 // and the present progressive page, checked in place for its -ing forms and in any order for
 // its recall verbs.
 
+#include "drill_fixture.h"
 #include "harness/harness.h"
 #include "lessons/frmLesson10.h"
 #include "lessons/frmLesson2.h"
@@ -27,7 +28,7 @@ const QStringList kAdverbs = {"slowly",  "quickly",   "carefully", "kindly", "ha
                               "busily",  "heavily",   "fast",      "hard",   "always",  "usually",
                               "o'clock", "sometimes", "Seldom",    "never"};
 
-class RecallDrillTest : public harness::ProgramTest {
+class RecallDrillTest : public drilltest::DrillTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -73,31 +74,6 @@ class RecallDrillTest : public harness::ProgramTest {
         rs.Close();
         db.Close();
         return s;
-    }
-    QString S4(int record) {
-        return Scalar(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"),
-                      QStringLiteral("Select * from score where recordno=%1").arg(record),
-                      QStringLiteral("s4"));
-    }
-    int PassSounds() {
-        return int(std::count_if(
-            Seen().sounds.begin(), Seen().sounds.end(), [](const harness::PlayedSound& s) {
-                return s.path.endsWith(QStringLiteral("contestbegin.wav"), Qt::CaseInsensitive);
-            }));
-    }
-    static int Focused(const LessonDrillPage& page) {
-        for (std::size_t i = 0; i < page.txtWord.size(); ++i)
-            if (page.txtWord[i]->hasFocus()) return int(i);
-        return -1;
-    }
-    static QColor Ink(const plat::TextBox* t) { return t->palette().color(QPalette::Text); }
-    static void Enter(plat::TextBox* t) {
-        t->SetFocus();
-        QTest::keyClick(t, Qt::Key_Return);
-    }
-    static void CloseAll() {
-        plat::UnloadAllForms();
-        harness::Pump(5);
     }
     LessonDrillPage* Show(const QString& form) {
         if (form == QLatin1String("frmLesson10")) return harness::ShowForm<frmLesson10>();

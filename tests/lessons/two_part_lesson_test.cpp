@@ -2,6 +2,7 @@
 // record 16's words, each word of a list once in any box, first-letter hints and a retry that
 // walks the words still wrong.
 
+#include "drill_fixture.h"
 #include "harness/harness.h"
 #include "lessons/frmLesson2.h"
 #include "lessons/frmLesson2_2.h"
@@ -38,7 +39,7 @@ const QString kFirstFailed =
     QStringLiteral("틀린 단어들이 있습니다.  <Begin>을 클릭한 후 올바른 답을 입력하십시오.");
 const QString kSecondFailed = QStringLiteral("틀린 단어들이 있습니다.  올바른 답을 입력하십시오.");
 
-class TwoPartLessonTest : public harness::ProgramTest {
+class TwoPartLessonTest : public drilltest::DrillTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
@@ -74,35 +75,9 @@ class TwoPartLessonTest : public harness::ProgramTest {
                        .arg(k)
                        .arg(plat::Quote(words[k - 1])));
     }
-    QString ScoreOf(int record, const char* column) {
-        plat::Database db =
-            plat::Database::Open(inst->suiteMain() + QStringLiteral("/DbScore_s1.mdb"));
-        plat::Recordset rs =
-            db.OpenRecordset(QStringLiteral("Select * from score where recordno=%1").arg(record));
-        const QString s = rs.Eof() ? QStringLiteral("(none)") : rs.Text(QLatin1String(column));
-        rs.Close();
-        db.Close();
-        return s;
-    }
-    int PassSounds() {
-        return int(std::count_if(
-            Seen().sounds.begin(), Seen().sounds.end(), [](const harness::PlayedSound& s) {
-                return s.path.endsWith(QStringLiteral("contestbegin.wav"), Qt::CaseInsensitive);
-            }));
-    }
-    static int Focused(const LessonDrillPage& page) {
-        for (std::size_t i = 0; i < page.txtWord.size(); ++i)
-            if (page.txtWord[i]->hasFocus()) return int(i);
-        return -1;
-    }
-    static QColor Ink(const plat::TextBox* t) { return t->palette().color(QPalette::Text); }
     static void Fill(LessonDrillPage& page, const QStringList& typed) {
         for (int i = 0; i < typed.size(); ++i)
             page.txtWord[std::size_t(i)]->SetText(typed[i]);
-    }
-    static void Enter(plat::TextBox* t) {
-        t->SetFocus();
-        QTest::keyClick(t, Qt::Key_Return);
     }
 };
 
