@@ -11,7 +11,8 @@
 #include <array>
 #include <cstdint>
 
-// The record being studied. Routing writes it; pages only read it.
+// The record being studied. Routing, the table of contents and the worksheet screen write
+// it; pages only read it.
 struct RecordContext {
     std::int16_t CurRecordNo = 0;
     std::int16_t CurTopicNo = 0;

@@ -55,7 +55,7 @@ const PageRoute kPageRoutes[] = {
     {"frmLesson24", VideoFirst::Never, "frmLesson24"},
 };
 
-// Every form routing opens, by name, as the form's own subsystem registered it.
+// Every form routing opens, by name, as its form folder registered it.
 QMap<QString, FormFactory>& Registered() {
     static QMap<QString, FormFactory> m;
     return m;

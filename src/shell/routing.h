@@ -1,11 +1,11 @@
 #pragma once
 // Record routing: which record comes after the one just left, which form shows a record, and
-// the steps of a final test. Routing writes RecordContext; the forms only read it.
+// the steps of a final test. Routing, the table of contents and the worksheet screen write
+// RecordContext; the pages only read it.
 //
-// The page forms are one table here, in the order ShowPageForm compares them; each form's own
-// subsystem registers its factory by name (RegisterForm, shell/form_registry.h), so that the
-// shell depends on no form. A form without a factory (not built yet) returns the learner to
-// the table of contents.
+// The page forms are one table here, in the order ShowPageForm compares them; each form folder
+// registers its factories by name (RegisterForm, shell/form_registry.h), so that the shell
+// depends on no form. A name without a factory returns the learner to the table of contents.
 
 #include "platform/db.h"
 #include "platform/forms.h"
@@ -65,7 +65,7 @@ void ClearStandInForms();
 
 // ---- Routing operations
 
-// Hands over to a form routing names, or back to the table of contents while it is not built.
+// Hands over to a form routing names, or back to the table of contents for a name no form has.
 void HandOverToForm(const QString& name);
 // Shows a fresh table of contents once the current handler has returned.
 void BackToTableOfContents();

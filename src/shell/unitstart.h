@@ -9,7 +9,7 @@ class frmTable;
 void StartUnit(frmTable& table);
 
 // The video menu and the worksheet screen open over the table of contents, which stays as it
-// was; while they are not built the buttons do nothing.
+// was; a form that is not registered leaves the buttons doing nothing.
 void ShowVideoMenu();
 void ShowWorksheetScreen();
 
