@@ -127,9 +127,9 @@ QStringList DemoSqlFiles(const QString& schema, const QString& demo) {
 bool MakeDemo(const DemoOptions& o, QString* error) {
     if (!o.replace)
         if (const QStringList scores = ScoreFiles(o.root); !scores.isEmpty())
-            return Fail(error,
-                        scores.first() + QStringLiteral(" holds a learner's scores; not built over "
-                                                        "without --replace"));
+            return Fail(
+                error, scores.first() +
+                           QStringLiteral(" holds a learner's scores; --replace builds over them"));
     // Until the last step, the folder does not hold a finished installation.
     if (QFileInfo::exists(StampFile(o.root)) && !QFile::remove(StampFile(o.root)))
         return Fail(error, StampFile(o.root) + QStringLiteral(": cannot be replaced"));
