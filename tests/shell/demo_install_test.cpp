@@ -152,7 +152,7 @@ TEST_F(DemoInstallTest, ARebuildStartsAnEmptyScoreTableAndKeepsTheOldFileAside) 
     }
 }
 
-TEST_F(DemoInstallTest, MakeDemoRefusesAFolderWithAScoreFileUnlessToldToReplace) {
+TEST_F(DemoInstallTest, MakeDemoRefusesAFolderThatHoldsAScoreFile) {
     QString error;
     const QString other = Suite() + QStringLiteral("/DbScore_kim.mdb");
     ASSERT_TRUE(
