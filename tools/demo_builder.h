@@ -31,10 +31,27 @@ struct DemoOptions {
     QStringList* notes = nullptr;
     // The lesson videos are slow to make; tests that never play one leave them out.
     bool videos = true;
+    // A learner's score file in root is built over only when this is set.
+    bool replace = false;
+    // StartDemo builds a new installation even over a current one.
+    bool fresh = false;
 };
 
-// Builds the whole demo installation under options.root. Returns false and sets *error on
-// failure.
+// Builds the whole demo installation under options.root, and last its stamp. Refuses a root
+// that holds a score file unless options.replace. Returns false and sets *error on failure.
 bool MakeDemo(const DemoOptions& options, QString* error);
+
+// One hash of the names and contents of every file under the folders.
+QString FolderStamp(const QStringList& folders);
+// The stamp of the course data an installation is built from (data/schema, data/demo).
+QString DemoDataStamp();
+// The stamp file MakeDemo writes into an installation.
+QString StampFile(const QString& root);
+
+// The demo's start: an installation in options.root made from today's course data is kept
+// as it is, its settings' teacher line set from options.teacher. Otherwise, or when
+// options.fresh, a new one is built, and every score file there is first kept aside under a
+// dated name. Returns false and sets *error on failure.
+bool StartDemo(const DemoOptions& options, QString* error);
 
 } // namespace build
