@@ -40,26 +40,18 @@ INSERT INTO basic_data3 (topicno, recordno, word1, word2, word3, word4, vtitle) 
   (5, 45, 'The cat', 'is', 'cute', 'Blank', '그 고양이는 귀엽다.');
 
 -- The sections of the final-test worksheets: each takes the questions of the records recordno
--- to recordno2, numbered on from the section before. The worksheet reads the questions the
--- record's load left: every question the draw took for a final test, but only the record's own
--- for any other record. The records that print this way (94, 126, 145, 169, 205, 215 and 252)
--- are quizzes and lessons in this course, so each lies in a section of its topic and prints
--- its own questions under that section's heading.
+-- to recordno2, numbered on from the section before. The sheet prints the questions that the
+-- record's load leaves: a final test's draw from every quiz of its topic, but only the
+-- record's own questions for any other record. The records that print by sections (94, 126,
+-- 145, 169, 205, 215 and 252) are a quiz or a lesson of their topic in this course, each with
+-- questions of its own, so their topic's one section is the record itself: a section naming
+-- other records would print a heading with nothing under it.
 INSERT INTO tablework_final_data (recordno, topicno, pageno, Type, Title, guide, wordno, useform,
                                   usedata, testtype, Data, quizno, guide2, recordno2) VALUES
-  (91, 12, 2, 'Quiz', 'Part A. 장소와 시간의 전치사', '알맞은 전치사를 고르세요.', 0, 'frmQuiz8', 'YES', '', 'Part A', 10, '빈칸에 알맞은 전치사를 쓰세요.', 93),
-  (94, 12, 5, 'Quiz', 'Part B. 방향의 전치사와 전치사 고치기', '알맞은 전치사를 쓰세요.', 0, 'frmQuiz10', 'YES', '', 'Part B', 10, '빈칸에 알맞은 전치사를 쓰거나 틀린 전치사를 고치세요.', 97),
-  (125, 15, 2, 'Quiz', 'Part A. can과 must', '조동사로 문장을 완성하세요.', 0, 'frmQuiz6', 'YES', '', 'Part A', 10, '주어진 뜻에 맞게 조동사를 넣어 문장을 쓰세요.', 126),
-  (127, 15, 4, 'Quiz', 'Part B. 조동사의 뜻과 부정문', '알맞은 답을 고르세요.', 0, 'frmQuiz8', 'YES', '', 'Part B', 10, '알맞은 조동사를 쓰거나 부정문으로 바꾸세요.', 128),
-  (145, 17, 1, 'Lesson', 'Part A. was와 were', 'was, were로 문장을 완성하세요.', 8, 'frmLesson3', 'YES', '', 'Part A', 10, '주어에 맞게 was나 were를 쓰세요.', 146),
-  (147, 17, 3, 'Quiz', 'Part B. 과거형의 부정문과 의문문', '알맞은 답을 고르세요.', 0, 'frmQuiz8', 'YES', '', 'Part B', 10, '부정문과 의문문을 완성하세요.', 148),
-  (169, 19, 1, 'Lesson', 'Part A. will과 be going to', '알맞은 답을 고르세요.', 8, 'frmLesson3', 'YES', '', 'Part A', 10, '미래를 나타내는 말을 쓰세요.', 172),
-  (173, 19, 5, 'Quiz', 'Part B. 미래시제의 부정문과 축약형', '빈칸에 알맞은 말을 쓰세요.', 0, 'frmQuiz10', 'YES', '', 'Part B', 10, '부정문과 축약형을 알맞게 쓰세요.', 176),
-  (202, 21, 2, 'Quiz', 'Part A. 명사적 용법', '알맞은 답을 고르세요.', 0, 'frmQuiz8', 'YES', '', 'Part A', 10, 'to부정사를 넣어 문장을 완성하세요.', 204),
-  (205, 21, 5, 'Lesson', 'Part B. 형용사적 용법', '알맞은 답을 고르세요.', 0, 'frmLesson3', 'YES', '', 'Part B', 10, '명사를 꾸미는 to부정사를 쓰세요.', 207),
-  (208, 21, 8, 'Quiz', 'Part C. 부사적 용법', '두 빈칸에 알맞은 말을 고르세요.', 0, 'frmQuiz3', 'YES', '', 'Part C', 10, '목적이나 감정의 원인을 나타내는 to부정사를 쓰세요.', 212),
-  (214, 22, 2, 'Quiz', 'Part A. 동명사', '알맞은 답을 고르세요.', 0, 'frmQuiz8', 'YES', '', 'Part A', 10, '동명사를 넣어 문장을 완성하세요.', 216),
-  (218, 22, 6, 'Quiz', 'Part B. 동명사와 to부정사 목적어', '알맞은 답을 고르세요.', 0, 'frmQuiz', 'YES', '', 'Part B', 8, '동사에 맞는 목적어 형태를 쓰세요.', 220),
-  (222, 22, 10, 'Quiz', 'Part C. too ~ to, enough to와 원형부정사', '알맞은 말을 쓰세요.', 0, 'frmQuiz6', 'YES', '', 'Part C', 10, '알맞은 형태로 문장을 완성하세요.', 227),
-  (252, 24, 1, 'Lesson', 'Part A. 관계부사', '알맞은 관계부사를 고르세요.', 0, 'frmLesson3', 'YES', '', 'Part A', 8, 'when, where, why, how 중 알맞은 것을 쓰세요.', 253),
-  (255, 24, 4, 'Quiz', 'Part B. 관계사 쓰기', '빈칸에 알맞은 관계사를 쓰세요.', 0, 'frmQuiz2', 'YES', '', 'Part B', 8, '빈칸에 알맞은 관계대명사나 관계부사를 쓰세요.', 255);
+  (94, 12, 5, 'Quiz', '방향의 전치사', '빈칸에 알맞은 말을 써 넣으세요.', 0, 'frmQuiz10', 'YES', '', 'Quiz 4', 10, '방향을 나타내는 알맞은 전치사를 쓰세요.', 94),
+  (126, 15, 3, 'Quiz', 'must 문장 쓰기', '주어진 뜻에 맞게 문장을 완성하여 쓰세요.', 0, 'frmQuiz6', 'YES', '', 'Quiz 2', 10, '주어진 말과 must로 우리말 뜻에 맞는 문장을 쓰세요.', 126),
+  (145, 17, 1, 'Lesson', 'was와 were', 'was, were로 문장을 완성하세요.', 8, 'frmLesson3', 'YES', '', 'Lesson 1', 8, '주어에 맞게 was나 were를 쓰세요.', 145),
+  (169, 19, 1, 'Lesson', 'will과 be going to', '알맞은 말로 문장을 완성하세요.', 8, 'frmLesson3', 'YES', '', 'Lesson 1', 8, '괄호 안의 말을 알맞은 형태로 쓰세요.', 169),
+  (205, 21, 5, 'Lesson', 'to부정사의 형용사적 용법', '알맞은 말로 문장을 완성하세요.', 0, 'frmLesson3', 'YES', '', 'Lesson 2', 8, '괄호 안의 뜻에 맞게 명사를 꾸미는 to부정사를 쓰세요.', 205),
+  (215, 22, 3, 'Quiz', '동명사 쓰기', '빈칸에 알맞은 단어를 쓰세요.', 0, 'frmQuiz2', 'YES', '', 'Quiz 2', 8, '동사 뒤에 오는 말을 동명사로 바꿔 쓰세요.', 215),
+  (252, 24, 1, 'Lesson', '관계부사 when과 where', '알맞은 관계부사를 고르세요.', 0, 'frmLesson3', 'YES', '', 'Lesson 1', 8, '괄호 안의 when과 where 중 알맞은 것을 쓰세요.', 252);

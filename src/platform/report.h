@@ -36,6 +36,8 @@
 //   answer          an answer cell: the student copy shows a blank line to write on, the
 //                   teacher copy the text in red
 //   student <text>  with answer: the student copy shows this text instead of the blank line
+//   below <text>    a second line of the cell under its text, a point smaller (choices under
+//                   their question); nothing when its values are all empty
 //   if <column>     the cell prints nothing while the column is empty
 //   bold            bold text
 //   size <points>   the text's size (10.5 points when absent)
@@ -45,6 +47,7 @@
 // fails its run with a message naming the template; nothing is printed then.
 
 #include <QLineF>
+#include <QRectF>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -72,6 +75,7 @@ struct ReportCellSpec {
     bool bold = false;
     bool center = false;
     double points = 0; // 0: the usual size
+    QString below;     // a second line under the text
 };
 
 struct ReportTemplate {
@@ -104,6 +108,7 @@ struct ReportCell {
     bool bold = false;
     bool center = false;
     double points = 0;
+    QString below; // printed under the text, a point smaller
 };
 
 struct ReportLine {
@@ -150,6 +155,15 @@ class ReportDocument {
     // The rules drawn on a page under its blanks and answers.
     int RulesOnPage(int page) const;
 
+    // Where a line stands in the body (layout units, body coordinates): the box of each cell's
+    // text as laid out, empty for a cell that prints nothing, and the rules under its blanks
+    // and answers.
+    struct LinePlacement {
+        std::vector<QRectF> text;
+        std::vector<QLineF> rules;
+    };
+    const LinePlacement& Placement(int line) const { return placements_.at(std::size_t(line)); }
+
     // Paints every page on a printer, a PDF writer or a preview, on the device's own paper;
     // false when the device cannot be painted on.
     bool PaintAll(QPagedPaintDevice& device) const;
@@ -170,6 +184,7 @@ class ReportDocument {
     std::unique_ptr<QTextDocument> body_;
     std::vector<Page> pages_;
     std::vector<QLineF> rules_; // under blanks and answers, in body coordinates
+    std::vector<LinePlacement> placements_;
     double paperWidth_ = 0, paperHeight_ = 0, margin_ = 0, headerHeight_ = 0;
 };
 

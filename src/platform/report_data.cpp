@@ -199,6 +199,7 @@ ReportCell Cell(const ReportTemplate& t, const ReportCellSpec& spec, const Table
     c.points = spec.points;
     if (!spec.ifColumn.isEmpty() && value(spec.ifColumn).isEmpty()) return c;
     c.text = reporttext::Expand(spec.text, value);
+    c.below = reporttext::Expand(spec.below, value);
     if (!spec.answer) return c;
     if (t.teacher) {
         c.kind = ReportCell::Kind::Answer;
@@ -250,7 +251,9 @@ std::optional<Report> ReadReport(const ReportTemplate& t, const QString& databas
     const Table* lines = src.Read(t.linesTable, t.linesOrder);
     if (!lines) return fail();
     for (const ReportCellSpec& c : t.cells) {
-        if (!Columns(src, *lines, c.text) || !Columns(src, *lines, c.student)) return fail();
+        if (!Columns(src, *lines, c.text) || !Columns(src, *lines, c.student) ||
+            !Columns(src, *lines, c.below))
+            return fail();
         if (!c.ifColumn.isEmpty() && !src.Column(*lines, c.ifColumn)) return fail();
     }
     const Table* sections = nullptr;

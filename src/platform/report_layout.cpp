@@ -27,6 +27,11 @@ namespace {
 constexpr double kUnitsPerPoint = 96.0 / 72.0;
 constexpr double kBodyPoints = 10.5;
 constexpr double kCellPadding = 4;
+// Added to the padding on the right of every cell but the last, so that the text of one column
+// never runs up against the next.
+constexpr double kColumnGap = 8;
+// Between a blank's or an answer's rule and the text line it stands on.
+constexpr double kRuleDrop = 2;
 constexpr double kHeaderGap = 14; // between the title block and the first line
 const QColor kInk(20, 20, 20);
 const QColor kAnswerInk(200, 0, 0);
@@ -97,6 +102,10 @@ std::unique_ptr<QTextDocument> Header(const Report& r, double width, CharFormats
         c.movePosition(QTextCursor::End);
         QTextTable* t = c.insertTable(1, int(r.fields.size()), tf);
         for (std::size_t i = 0; i < r.fields.size(); ++i) {
+            QTextTableCellFormat gap;
+            gap.setLeftPadding(kCellPadding);
+            gap.setRightPadding(kCellPadding + (i + 1 < r.fields.size() ? kColumnGap : 0));
+            t->cellAt(0, int(i)).setFormat(gap);
             QTextCursor cell = t->cellAt(0, int(i)).firstCursorPosition();
             cell.insertText(r.fields[i].first + QStringLiteral("  "),
                             chars(10, true, QColor(90, 90, 90)));
@@ -138,6 +147,32 @@ double RowBottom(QTextDocument& doc, QTextTable* t, int row) {
         bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(last).bottom());
     }
     return bottom + kCellPadding;
+}
+
+// The laid-out text of a cell: the box of its lines, empty when it prints nothing.
+QRectF CellText(QTextDocument& doc, const QTextTableCell& cell) {
+    QRectF box;
+    const QTextBlock end = cell.lastCursorPosition().block().next();
+    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b != end; b = b.next()) {
+        const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine line = b.layout()->lineAt(i);
+            if (line.naturalTextWidth() > 0) box |= line.naturalTextRect().translated(at);
+        }
+    }
+    return box;
+}
+
+// The foot of a row's first line of text: the tallest first line among its cells.
+double FirstLineBottom(QTextDocument& doc, QTextTable* t, int row) {
+    double bottom = 0;
+    for (int col = 0; col < t->columns(); ++col) {
+        const QTextBlock first = t->cellAt(row, col).firstCursorPosition().block();
+        if (first.layout()->lineCount() == 0) continue;
+        bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(first).top() +
+                                      first.layout()->lineAt(0).rect().bottom());
+    }
+    return bottom;
 }
 
 // The word bank: its caption across the box, then six words to a row.
@@ -185,6 +220,15 @@ QTextTable* AddLines(QTextCursor& c, const Report& r, CharFormats& chars,
     for (const ReportLine& l : r.lines)
         rows += l.section.isEmpty() ? 1 : 2;
     QTextTable* table = c.insertTable(rows, columns, PlainTable(widths));
+    // Every cell starts at the top of its row, however many lines its neighbours take.
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < columns; ++k) {
+            QTextTableCellFormat f;
+            f.setVerticalAlignment(QTextCharFormat::AlignTop);
+            f.setLeftPadding(kCellPadding);
+            f.setRightPadding(kCellPadding + (k + 1 < columns ? kColumnGap : 0));
+            table->cellAt(r, k).setFormat(f);
+        }
     int row = 0;
     for (int i = 0; i < int(r.lines.size()); ++i) {
         const ReportLine& l = r.lines[std::size_t(i)];
@@ -209,7 +253,15 @@ QTextTable* AddLines(QTextCursor& c, const Report& r, CharFormats& chars,
                 at.setBlockFormat(b);
             }
             const QColor& ink = rc.kind == ReportCell::Kind::Answer ? kAnswerInk : kInk;
-            at.insertText(rc.text, chars(rc.points > 0 ? rc.points : kBodyPoints, rc.bold, ink));
+            const double points = rc.points > 0 ? rc.points : kBodyPoints;
+            at.insertText(rc.text, chars(points, rc.bold, ink));
+            if (!rc.below.isEmpty()) {
+                QTextBlockFormat b;
+                b.setTopMargin(2);
+                if (rc.center) b.setAlignment(Qt::AlignHCenter);
+                at.insertBlock(b, chars(points - 1, false, kInk));
+                at.insertText(rc.below, chars(points - 1, false, kInk));
+            }
         }
         rowLine.push_back(i);
         ++row;
@@ -278,6 +330,7 @@ void ReportDocument::LayOut() {
     const double height = layout->documentSize().height();
     std::vector<Item> items;
     rules_.clear();
+    placements_.assign(report_.lines.size(), LinePlacement{});
     if (bank) {
         const QRectF r = layout->frameBoundingRect(bank);
         items.push_back({r.top(), r.bottom() + 10, false, -1});
@@ -289,21 +342,36 @@ void ReportDocument::LayOut() {
         for (int row = 0; row < lines->rows(); ++row)
             tops.push_back(RowTop(*body_, lines, row));
         tops.push_back(RowBottom(*body_, lines, lines->rows() - 1));
-        // A blank or an answer is written on a rule across its cell.
-        std::vector<double> lefts{0};
-        for (const ReportCell& cell : report_.lines.front().cells)
-            lefts.push_back(lefts.back() + frame.width() * cell.width / 100.0);
+        // A blank or an answer is written on a rule across its cell, from where the cell's text
+        // starts to where the next cell's padding begins, as the table placed them.
+        std::vector<double> lefts;
+        for (int col = 0; col < lines->columns(); ++col)
+            lefts.push_back(layout->blockBoundingRect(lines->cellAt(int(rowLine.size()) - 1, col)
+                                                          .firstCursorPosition()
+                                                          .block())
+                                .left());
+        lefts.push_back(frame.right() + kCellPadding);
         for (int row = 0; row < lines->rows(); ++row) {
             const int line = rowLine[std::size_t(row)];
             const double bottom = tops[std::size_t(row) + 1];
             items.push_back({tops[std::size_t(row)], bottom, line < 0, line});
             if (line < 0) continue;
             const std::vector<ReportCell>& cells = report_.lines[std::size_t(line)].cells;
-            for (std::size_t k = 0; k < cells.size() && k + 1 < lefts.size(); ++k)
-                if (cells[k].kind != ReportCell::Kind::Text)
-                    rules_.push_back(QLineF(frame.left() + lefts[k] + kCellPadding, bottom - 2,
-                                            frame.left() + lefts[k + 1] - kCellPadding,
-                                            bottom - 2));
+            LinePlacement& placed = placements_[std::size_t(line)];
+            // A blank stands level with the first line of its question, however many lines the
+            // question or its choices take; an answer that wraps is ruled under its last line.
+            const double firstLine = FirstLineBottom(*body_, lines, row);
+            for (std::size_t k = 0; k < cells.size() && k + 1 < lefts.size(); ++k) {
+                const QRectF text = CellText(*body_, lines->cellAt(row, int(k)));
+                placed.text.push_back(text);
+                if (cells[k].kind == ReportCell::Kind::Text) continue;
+                const double y =
+                    std::max(firstLine, text.isEmpty() ? 0.0 : text.bottom()) + kRuleDrop;
+                const double right = int(k) + 1 < lines->columns() ? kCellPadding + kColumnGap
+                                                                   : kCellPadding;
+                rules_.push_back(QLineF(lefts[k], y, lefts[k + 1] - kCellPadding - right, y));
+                placed.rules.push_back(rules_.back());
+            }
         }
     }
 

@@ -82,6 +82,9 @@ struct Reader {
             } else if (key == QLatin1String("student") && !bare) {
                 if (!Text(value, false)) return false;
                 c.student = value;
+            } else if (key == QLatin1String("below") && !bare) {
+                if (!Text(value, false)) return false;
+                c.below = value;
             } else if (key == QLatin1String("if") && !bare) {
                 if (!Name(value, QStringLiteral("column"))) return false;
                 c.ifColumn = value;

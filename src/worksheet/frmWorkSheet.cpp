@@ -53,6 +53,7 @@ frmWorkSheet::frmWorkSheet() : plat::Form(QStringLiteral("frmWorkSheet"), 14250,
 
     picExit = new plat::PictureBox(this, plat::Tw(12360, 120, 1695, 495));
     picExit->SetHandCursor(true);
+    picExit->SetAutoSize(true);
     picExit->MouseMove = [this](const plat::MouseArgs&) { HighlightExit(); };
     picExit->Click = [this] { Exit(); };
 

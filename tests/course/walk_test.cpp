@@ -15,9 +15,11 @@
 #include "platform/settings.h"
 #include "shell/frmTable.h"
 #include "shell/module.h"
+#include "shell/authoring.h"
 #include "shell/routing.h"
 #include "shell/startup.h"
 #include "worksheet/frmWorkSheet.h"
+#include "worksheet/worksheet_kinds.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -42,6 +44,19 @@ protected:
         DemoCourseTest::TearDown();
     }
 };
+
+// The titles of the sections a final-test sheet names, in their order: the rows the click has
+// just copied into tablework_final of the worksheet's database.
+QStringList NamedSections() {
+    QStringList titles;
+    plat::Database db = plat::Database::Open(AuthoringLessonDbPath());
+    plat::Recordset rs = db.OpenRecordset(QStringLiteral("Select * from tablework_final"));
+    for (; !rs.Eof(); rs.MoveNext())
+        titles << rs.Text(QStringLiteral("Title"));
+    rs.Close();
+    db.Close();
+    return titles;
+}
 
 // The course plan in course order: topics in order, each topic's records by pageno.
 std::vector<walk::PlanRow> CoursePlan() {
@@ -142,6 +157,27 @@ TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
                                                        !c.text.trimmed().isEmpty();
                                             }))
                         << "line " << i + 1 << " of the teacher's copy shows no answer";
+                }
+                // A final-test sheet prints every section it names, each heading with its lines:
+                // a section whose questions the record's load did not leave prints nothing.
+                if (WorksheetFor(Module().Rec.CurRecordNo).kind == WorksheetKind::FinalMix) {
+                    const QStringList named = NamedSections();
+                    EXPECT_FALSE(named.isEmpty());
+                    for (const plat::Report* copy : {&studentCopy, &teacherCopy}) {
+                        QStringList headed;
+                        for (const plat::ReportLine& line : copy->lines)
+                            if (!line.section.isEmpty()) headed << line.section;
+                        // One heading to a section, and a heading only comes with its lines.
+                        EXPECT_EQ(headed.size(), named.size())
+                            << "printed headings: "
+                            << headed.join(QStringLiteral(" / ")).toStdString()
+                            << "; sections named: "
+                            << named.join(QStringLiteral(" / ")).toStdString();
+                        for (int i = 0; i < named.size(); ++i)
+                            EXPECT_TRUE(i < headed.size() && headed[i].startsWith(named[i]))
+                                << "section " << named[i].toStdString()
+                                << " prints no lines under its heading";
+                    }
                 }
                 ++printed;
             }

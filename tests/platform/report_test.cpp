@@ -148,6 +148,14 @@ TEST_F(ReportDataTest, AnswerCellsByCopy) {
         EXPECT_EQ(r->lines[3].cells[0].text, QString::fromUtf8(c.empty)) << c.cell;
         EXPECT_EQ(r->teacher, c.teacher);
     }
+    // The line under a question: its values filled in, nothing when they are all empty.
+    {
+        const std::optional<plat::Report> r = Read(QStringLiteral(
+            "title: T\nlines: item | nr\ncell: 40 | {question} | below ({shown}   {answer})"));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->lines[2].cells[0].below, QStringLiteral("(b___s   boxes)"));
+        EXPECT_EQ(r->lines[0].cells[0].below, QString());
+    }
     // "if" leaves the cell plain and empty while its column is: no line to write on.
     const std::optional<plat::Report> r = Read(
         QStringLiteral("title: T\nlines: item | nr\ncell: 40 | {answer} | answer | if answer"));
@@ -183,6 +191,7 @@ TEST_F(ReportDataTest, NamesTheTableOrColumnTheDatabaseLacks) {
         {"title: T\nlines: item\ncell: 10 | {questions}", "column \"questions\""},
         {"title: T\nlines: item\ncell: 10 | x | answer | student {s}", "column \"s\""},
         {"title: T\nlines: item\ncell: 10 | x | if y", "column \"y\""},
+        {"title: T\nlines: item\ncell: 10 | x | below {choices}", "column \"choices\""},
         {"title: T\nbank: B | words | w1 w4\nlines: item\ncell: 10 | x", "column \"w4\""},
         {"title: T\nsection: part | part | no | {x}\nlines: item\ncell: 10 | x", "column \"x\""},
         {"title: T\nsection: part | parts | no | x\nlines: item\ncell: 10 | x", "table \"parts\""},
@@ -247,6 +256,68 @@ TEST(ReportDocument, PagesBreakBetweenLinesAndKeepHeadersWithTheirLines) {
         tall += QStringLiteral("A very long line of a worksheet. ");
     const plat::ReportDocument doc(ManyLines(10, 5, tall));
     EXPECT_GT(doc.PageCount(), 2);
+}
+
+// A question of several lines with its choices under it, and its answer beside it: the cells
+// of the row start together, the line to write on stands level with the question's first line
+// (an answer that wraps is ruled under its last), and no column's text runs up against the
+// next one's.
+TEST(ReportDocument, ARowsCellsStartTogetherAndItsBlankStandsByTheFirstLine) {
+    harness::ResetRun();
+    const QString question = QStringLiteral(
+        "Seoul and Busan are big ____, and the two cities have many old markets, parks and "
+        "museums that visitors from all over the country come to see every year.");
+    const QString choices = QStringLiteral("citys    cityes    cities    city");
+    for (const bool teacher : {false, true}) {
+        SCOPED_TRACE(teacher ? "teacher" : "student");
+        plat::Report r;
+        r.title = QStringLiteral("Grammar WorkSheet");
+        r.teacher = teacher;
+        plat::ReportLine l;
+        l.cells.push_back({Kind::Text, QStringLiteral("1."), 6, true});
+        plat::ReportCell q{Kind::Text, question, 40};
+        q.below = choices;
+        l.cells.push_back(q);
+        // Words as wide as their column, so that they reach its right edge.
+        l.cells.push_back({Kind::Text, QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), 18});
+        l.cells.push_back(teacher ? plat::ReportCell{Kind::Answer,
+                                                     QStringLiteral("cities, towns and villages "
+                                                                    "of every size"),
+                                                     16}
+                                  : plat::ReportCell{Kind::Blank, QString(), 16});
+        l.cells.push_back({Kind::Text, QStringLiteral("(2 points)"), 20});
+        r.lines = {l, l};
+        const plat::ReportDocument doc(r);
+        for (int line = 0; line < 2; ++line) {
+            const plat::ReportDocument::LinePlacement& at = doc.Placement(line);
+            ASSERT_EQ(at.text.size(), 5u);
+            const QRectF number = at.text[0];
+            // The question and its choices take several lines.
+            EXPECT_GT(at.text[1].height(), 3 * number.height());
+            for (std::size_t k : {1u, 2u, 4u})
+                EXPECT_NEAR(at.text[k].top(), number.top(), 1.0) << "cell " << k;
+            ASSERT_EQ(at.rules.size(), 1u);
+            const double rule = at.rules[0].y1();
+            if (teacher) {
+                EXPECT_NEAR(at.text[3].top(), number.top(), 1.0);
+                EXPECT_GT(at.text[3].height(), 1.5 * number.height()); // the answer wraps
+                EXPECT_GT(rule, at.text[3].bottom());
+                EXPECT_LT(rule, at.text[3].bottom() + 4);
+            } else {
+                EXPECT_GT(rule, number.bottom());
+                EXPECT_LT(rule, number.bottom() + 4);
+            }
+            // At least 3 mm between one column's text or rule and the next column's.
+            const auto extent = [&](std::size_t k) {
+                const QLineF& r = at.rules[0];
+                const QRectF ruled(r.x1(), r.y1(), r.x2() - r.x1(), 0.01);
+                return k != 3 ? at.text[k] : at.text[k].isEmpty() ? ruled : at.text[k] | ruled;
+            };
+            for (std::size_t k = 0; k + 1 < at.text.size(); ++k)
+                EXPECT_GE(extent(k + 1).left() - extent(k).right(), 3 * 96 / 25.4)
+                    << "between cells " << k << " and " << k + 1;
+        }
+    }
 }
 
 // The text of one page of a PDF, as pdftotext reads it back.

@@ -145,6 +145,42 @@ TEST_F(ScreenTest, OneThingLitUntilThePointerCrossesTheBackground) {
     EXPECT_TRUE(s->picExit->PictureName().endsWith(QLatin1String("back1.jpg")));
 }
 
+// The Exit button is as large as the picture it shows: the layout's box is wider and taller than
+// the pictures here, and the strip of it beside the picture neither lights nor exits.
+TEST_F(ScreenTest, ExitTakesTheSizeOfItsPictureAndNothingBeside) {
+    const QSize normal(90, 28), lit(96, 30);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/back1.jpg"), normal);
+    inst->WritePicture(inst->program() + QStringLiteral("/button/back2.jpg"), lit);
+    Plan(1, 1, 3);
+    frmWorkSheet* s = Open(1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->picExit->size(), normal);
+
+    // Inside the layout's 113 x 33 box, just right of and just under the picture.
+    const QPoint origin = s->picExit->pos();
+    for (const QPoint beside : {origin + QPoint(normal.width() + 4, 5),
+                                origin + QPoint(5, normal.height() + 2)}) {
+        SCOPED_TRACE(::testing::Message() << beside.x() << ", " << beside.y());
+        harness::MoveAt(s, beside);
+        EXPECT_EQ(Touches(), 0);
+        EXPECT_TRUE(s->picExit->PictureName().endsWith(QLatin1String("back1.jpg")));
+        QWidget* under = s->childAt(beside);
+        QWidget* target = under ? under : s;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(s, beside));
+        harness::Pump(5);
+        EXPECT_FALSE(s->IsUnloaded());
+    }
+
+    // On the picture it lights, takes the lit picture's size, and exits.
+    harness::MoveAt(s, origin + QPoint(normal.width() - 3, normal.height() - 3));
+    EXPECT_EQ(Touches(), 1);
+    EXPECT_EQ(s->picExit->size(), lit);
+    harness::MoveAt(s, origin + QPoint(-20, 60));
+    EXPECT_EQ(s->picExit->size(), normal);
+    Click(s->picExit);
+    EXPECT_TRUE(s->IsUnloaded());
+}
+
 // The table of contents beneath: the worksheet screen opens over it from its worksheet button
 // and leaves it as it was, while CurTopicNo is the topic last clicked on the screen.
 TEST_F(ScreenTest, ExitLeavesTheTableOfContentsAsItWasPagingIncluded) {
