@@ -6,28 +6,6 @@
 
 namespace plat {
 
-namespace {
-
-void Bind(sqlite3_stmt* s, int i, const Value& v) {
-    switch (v.raw().index()) {
-    case 1:
-        sqlite3_bind_int64(s, i, std::get<std::int64_t>(v.raw()));
-        break;
-    case 2:
-        sqlite3_bind_double(s, i, std::get<double>(v.raw()));
-        break;
-    case 3: { // the value outlives the step, so SQLite need not copy it
-        const QString& t = std::get<QString>(v.raw());
-        const void* p = t.isNull() ? static_cast<const void*>(u"") : t.utf16();
-        sqlite3_bind_text16(s, i, p, static_cast<int>(t.size() * 2), SQLITE_STATIC);
-        break;
-    }
-    default:
-        sqlite3_bind_null(s, i);
-    }
-}
-
-} // namespace
 
 // ---- connection ---------------------------------------------------------------------------
 
@@ -100,28 +78,25 @@ std::shared_ptr<const TableInfo> Connection::Table(const QString& table) {
     const QString key = table.toLower();
     if (auto it = tables.constFind(key); it != tables.constEnd()) return *it;
     auto info = std::make_shared<TableInfo>();
-    {
-        Use s(Prepare("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND "
-                      "name=?1 COLLATE NOCASE"));
-        const Value name(table); // bound without a copy: lives until the step
-        Bind(*s, 1, name);
-        if (sqlite3_step(*s) != SQLITE_ROW)
-            Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
-        info->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
-        info->sqlName = QuoteName(info->name);
-    }
-    {
-        Use s(Prepare("SELECT name FROM pragma_table_info(?1)"));
-        const Value name(info->name);
-        Bind(*s, 1, name);
-        while (sqlite3_step(*s) == SQLITE_ROW) {
-            const QString col =
+    // The name as the file spells it and the columns in their order, in one statement.
+    Use s(Prepare("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                  "WHERE m.type IN ('table','view') AND m.name=?1 COLLATE NOCASE"));
+    const Value name(table); // bound without a copy: lives until the last step
+    BindValue(*s, 1, name);
+    while (sqlite3_step(*s) == SQLITE_ROW) {
+        if (info->name.isEmpty()) {
+            info->name =
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
-            info->index.insert(col.toLower(), static_cast<int>(info->columns.size()));
-            info->columns << col;
-            info->sqlColumns.push_back(QuoteName(col));
+            info->sqlName = QuoteName(info->name);
         }
+        const QString col =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 1)));
+        info->index.insert(col.toLower(), static_cast<int>(info->columns.size()));
+        info->columns << col;
+        info->sqlColumns.push_back(QuoteName(col));
     }
+    if (info->name.isEmpty())
+        Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
     tables.insert(key, info);
     return info;
 }

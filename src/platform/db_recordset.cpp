@@ -29,6 +29,10 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 Recordset Database::OpenRecordset(const QString& query) {
+    return OpenRecordset(query, {});
+}
+
+Recordset Database::OpenRecordset(const QString& query, std::vector<Value> params) {
     if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
     c_->RequireOpen();
     const std::optional<Query> q = ParseQuery(query);
@@ -44,8 +48,12 @@ Recordset Database::OpenRecordset(const QString& query) {
         sql += d->t->sqlColumns.at(d->Position(q->order)) + (q->desc ? " DESC, " : ", ");
     sql += "rowid";
     // Preparing checks every name of the query without reading a row.
-    c_->Prepare(sql);
+    if (sqlite3_bind_parameter_count(c_->Prepare(sql)) != static_cast<int>(params.size()))
+        c_->Fail(QStringLiteral("The query takes another number of values than the %1 given:\n")
+                     .arg(params.size()) +
+                 query);
     d->select = std::move(sql);
+    d->params = std::move(params);
     Recordset rs;
     rs.d_ = std::move(d);
     rs.opened_ = true;

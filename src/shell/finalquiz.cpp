@@ -111,11 +111,13 @@ void BuildFinalQuizIn(const QString& lessonDbPath) {
         const plat::HourglassPointer hourglass;
         plat::Database content =
             plat::Database::Open(m.AppFolder + QStringLiteral("Parlo_Data.mdb"));
+        // One query for every drawn question, its numbers bound: prepared once, not sixty times.
+        const QString lookup =
+            QStringLiteral("Select * from parlo1_quiz_data where recordno=?1 and orderno=?2");
         for (questions.MoveFirst(); !questions.Eof(); questions.MoveNext()) {
             plat::Recordset master = content.OpenRecordset(
-                QStringLiteral("Select * from parlo1_quiz_data where recordno=%1 and orderno=%2")
-                    .arg(questions.Int16(QStringLiteral("recordno")))
-                    .arg(questions.Int16(QStringLiteral("orderno"))));
+                lookup, {questions.Int16(QStringLiteral("recordno")),
+                         questions.Int16(QStringLiteral("orderno"))});
             if (!master.Eof()) {
                 questions.Edit();
                 plat::CopyLeadingColumns(master, questions, 17);
