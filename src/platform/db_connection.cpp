@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace plat {
 
 
@@ -74,9 +76,37 @@ void Connection::Run(const std::string& sql) {
     }
 }
 
+namespace {
+
+// Table descriptions shared by every connection to one file while its schema stays as it was:
+// the program opens the same files again and again. Keyed by the file (its path and, should it
+// be replaced, its inode) and the schema's version, which every change of a table raises.
+QHash<QString, std::shared_ptr<const TableInfo>>& Described() {
+    static QHash<QString, std::shared_ptr<const TableInfo>> d;
+    return d;
+}
+
+} // namespace
+
+QString Connection::SchemaKey() {
+    struct stat st {};
+    if (::stat(host.toLocal8Bit().constData(), &st) != 0) return QString();
+    Use s(Prepare("PRAGMA schema_version"));
+    if (sqlite3_step(*s) != SQLITE_ROW) return QString();
+    return host + QLatin1Char('\n') + QString::number(st.st_dev) + QLatin1Char(':') +
+           QString::number(st.st_ino) + QLatin1Char(':') +
+           QString::number(sqlite3_column_int64(*s, 0)) + QLatin1Char('\n');
+}
+
 std::shared_ptr<const TableInfo> Connection::Table(const QString& table) {
     const QString key = table.toLower();
     if (auto it = tables.constFind(key); it != tables.constEnd()) return *it;
+    const QString schema = SchemaKey();
+    if (!schema.isEmpty())
+        if (auto it = Described().constFind(schema + key); it != Described().constEnd()) {
+            tables.insert(key, *it);
+            return *it;
+        }
     auto info = std::make_shared<TableInfo>();
     // The name as the file spells it and the columns in their order, in one statement.
     Use s(Prepare("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
@@ -98,6 +128,7 @@ std::shared_ptr<const TableInfo> Connection::Table(const QString& table) {
     if (info->name.isEmpty())
         Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
     tables.insert(key, info);
+    if (!schema.isEmpty()) Described().insert(schema + key, info);
     return info;
 }
 
