@@ -86,10 +86,6 @@ public:
     // [order by col [desc]]". Without an order, rows come in the order they were added. A
     // missing table or column is fatal.
     Recordset OpenRecordset(const QString& query);
-    // The same with values bound to the criterion's parameters ?1, ?2 ...: a query asked
-    // again and again with other values is prepared once. A count that does not match the
-    // query's parameters is fatal.
-    Recordset OpenRecordset(const QString& query, std::vector<Value> params);
 
     // Runs a statement as it stands (schema scripts, tools and benchmarks; never typed text).
     void Execute(const QString& sql);

@@ -8,6 +8,28 @@
 
 namespace plat {
 
+namespace {
+
+void Bind(sqlite3_stmt* s, int i, const Value& v) {
+    switch (v.raw().index()) {
+    case 1:
+        sqlite3_bind_int64(s, i, std::get<std::int64_t>(v.raw()));
+        break;
+    case 2:
+        sqlite3_bind_double(s, i, std::get<double>(v.raw()));
+        break;
+    case 3: { // the value outlives the step, so SQLite need not copy it
+        const QString& t = std::get<QString>(v.raw());
+        const void* p = t.isNull() ? static_cast<const void*>(u"") : t.utf16();
+        sqlite3_bind_text16(s, i, p, static_cast<int>(t.size() * 2), SQLITE_STATIC);
+        break;
+    }
+    default:
+        sqlite3_bind_null(s, i);
+    }
+}
+
+} // namespace
 
 // ---- connection ---------------------------------------------------------------------------
 
@@ -112,7 +134,7 @@ std::shared_ptr<const TableInfo> Connection::Table(const QString& table) {
     Use s(Prepare("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
                   "WHERE m.type IN ('table','view') AND m.name=?1 COLLATE NOCASE"));
     const Value name(table); // bound without a copy: lives until the last step
-    BindValue(*s, 1, name);
+    Bind(*s, 1, name);
     while (sqlite3_step(*s) == SQLITE_ROW) {
         if (info->name.isEmpty()) {
             info->name =

@@ -135,8 +135,6 @@ void ReadRow(sqlite3_stmt* s, int first, int n, bool utf8, Row& r, qsizetype tex
 Value ValueOf(const Cell& c, const QByteArray& text);
 Pending PendingOf(const Value& v);
 void BindPending(sqlite3_stmt* s, int k, const Pending& p);
-// Binds without a copy: the value must outlive the step.
-void BindValue(sqlite3_stmt* s, int k, const Value& v);
 
 enum class Mode { None, Adding, Editing };
 
@@ -144,7 +142,6 @@ struct RecordsetData {
     std::shared_ptr<Connection> c;
     std::shared_ptr<const TableInfo> t;
     std::string select;
-    std::vector<Value> params; // bound to the select's ?1, ?2 ...
     bool loaded = false;
     std::vector<Row> rows;
     // The current row; -1 before the first, rows.size() after the last. After a delete, pos

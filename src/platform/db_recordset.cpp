@@ -29,10 +29,6 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 Recordset Database::OpenRecordset(const QString& query) {
-    return OpenRecordset(query, {});
-}
-
-Recordset Database::OpenRecordset(const QString& query, std::vector<Value> params) {
     if (!c_) Fatal(QStringLiteral("The database was used before it was opened."));
     c_->RequireOpen();
     const std::optional<Query> q = ParseQuery(query);
@@ -48,12 +44,8 @@ Recordset Database::OpenRecordset(const QString& query, std::vector<Value> param
         sql += d->t->sqlColumns.at(d->Position(q->order)) + (q->desc ? " DESC, " : ", ");
     sql += "rowid";
     // Preparing checks every name of the query without reading a row.
-    if (sqlite3_bind_parameter_count(c_->Prepare(sql)) != static_cast<int>(params.size()))
-        c_->Fail(QStringLiteral("The query takes another number of values than the %1 given:\n")
-                     .arg(params.size()) +
-                 query);
+    c_->Prepare(sql);
     d->select = std::move(sql);
-    d->params = std::move(params);
     Recordset rs;
     rs.d_ = std::move(d);
     rs.opened_ = true;

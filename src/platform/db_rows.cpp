@@ -87,33 +87,12 @@ void BindPending(sqlite3_stmt* s, int k, const Pending& p) {
     }
 }
 
-void BindValue(sqlite3_stmt* s, int k, const Value& v) {
-    switch (v.raw().index()) {
-    case 1:
-        sqlite3_bind_int64(s, k, std::get<std::int64_t>(v.raw()));
-        break;
-    case 2:
-        sqlite3_bind_double(s, k, std::get<double>(v.raw()));
-        break;
-    case 3: {
-        const QString& t = std::get<QString>(v.raw());
-        const void* p = t.isNull() ? static_cast<const void*>(u"") : t.utf16();
-        sqlite3_bind_text16(s, k, p, static_cast<int>(t.size() * 2), SQLITE_STATIC);
-        break;
-    }
-    default:
-        sqlite3_bind_null(s, k);
-    }
-}
-
 // ---- a set's rows and position ------------------------------------------------------------
 
 void RecordsetData::Load() {
     if (loaded) return;
     c->RequireOpen();
     Use s(c->Prepare(select));
-    for (std::size_t k = 0; k < params.size(); ++k)
-        BindValue(*s, static_cast<int>(k) + 1, params[k]);
     const int n = static_cast<int>(t->columns.size());
     int rc;
     qsizetype hint = 0; // rows of one table tend to hold texts of like length

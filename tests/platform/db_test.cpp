@@ -217,27 +217,6 @@ TEST_F(DbTest, QueriesInTheProgramsForm) {
         EXPECT_EQ(Words(db, query), want) << qPrintable(query);
 }
 
-// A query asked with bound values reads the rows each set of values picks, text compared as
-// the schema declares it; a text bound is never taken for SQL.
-TEST_F(DbTest, BoundValuesPickTheRowsOfEachAsking) {
-    Database db = Database::Open(lesson);
-    FillBlankno(db, {{0, 1, "a", "NO"}, {1, 2, "O'clock", "YES"}, {2, 2, "b", "NO"}});
-    const QString query =
-        QStringLiteral("Select * from blankno where orderno=?1 and showword=?2 order by blankno");
-    const std::vector<std::tuple<Value, Value, QStringList>> cases = {
-        {2, "no", {"b"}},
-        {2, "YES", {"O'clock"}},
-        {1, "NO", {"a"}},
-        {3, "NO", {}},
-        {2, "NO' or '1'='1", {}},
-    };
-    for (const auto& [orderno, shown, want] : cases) {
-        Recordset rs = db.OpenRecordset(query, {orderno, shown});
-        EXPECT_EQ(Texts(rs, QStringLiteral("word")), want) << qPrintable(shown.toString());
-    }
-    ExpectFatal([&] { db.OpenRecordset(query, {2}); }, {QStringLiteral("parlo.mdb")});
-}
-
 TEST_F(DbTest, QueryFailuresEndTheProgramNamingWhatIsMissing) {
     Database db = Database::Open(lesson);
     const std::vector<std::pair<QString, QString>> cases = {
