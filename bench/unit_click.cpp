@@ -202,8 +202,10 @@ void BM_RawRefillsAndEmptyHandOver(benchmark::State& state) {
     harness::ResetRun();
 }
 
-BENCHMARK(BM_ClickOnAUnitRow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_RawRefillsAndEmptyHandOver)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Short runs: every case repeats nine times, and the untimed table of contents shown before
+// each click costs far more than the click.
+BENCHMARK(BM_ClickOnAUnitRow)->Unit(benchmark::kMillisecond)->MinTime(0.25);
+BENCHMARK(BM_RawRefillsAndEmptyHandOver)->Unit(benchmark::kMillisecond)->MinTime(0.25);
 
 const bool registered =
     (bench::ReportRatio("BM_ClickOnAUnitRow", "BM_RawRefillsAndEmptyHandOver", 1.5), true);

@@ -2,8 +2,8 @@
 // shows its first word (the working tables refilled, the hand-over, the word list copied into
 // testword, the program's dictionary opened), and the word study's loader alone against the
 // same work done by SQLite directly (open the three files, empty testword, copy the words of 3
-// to 16 letters in one transaction, read the list back). The loader should cost at most twice
-// the raw SQL. The page's one-second pause before its loader is design, not work: the
+// to 16 letters in one transaction, read the list back). The loader should cost at most one
+// and a half times the raw SQL. The page's one-second pause before its loader is design, not work: the
 // benchmark runs the loader at once.
 #include "bench_main.h"
 
@@ -199,11 +199,13 @@ void BM_RawSqlForTheLoader(benchmark::State& state) {
     harness::ResetRun();
 }
 
-BENCHMARK(BM_ClickToFirstWord)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_WordStudyLoader)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_RawSqlForTheLoader)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+// Short runs: every case repeats nine times, and the untimed form shows around each timed
+// step cost far more than the step itself.
+BENCHMARK(BM_ClickToFirstWord)->Unit(benchmark::kMillisecond)->MinTime(0.2);
+BENCHMARK(BM_WordStudyLoader)->Unit(benchmark::kMicrosecond)->MinTime(0.15);
+BENCHMARK(BM_RawSqlForTheLoader)->Unit(benchmark::kMicrosecond)->MinTime(0.3);
 
 const bool registered =
-    (bench::ReportRatio("BM_WordStudyLoader", "BM_RawSqlForTheLoader", 2.0), true);
+    (bench::ReportRatio("BM_WordStudyLoader", "BM_RawSqlForTheLoader", 1.5), true);
 
 } // namespace

@@ -4,7 +4,7 @@
 // no dialog). Against the same work done by hand: the same table writes as raw SQL on one
 // connection (each page's drawn numbers and a lookup per drawn question, as the final-test
 // build makes them; the rest set-based), then QTextDocument laying out the same sixty lines as
-// one table. Goal: at most twice that.
+// one table. Goal: at most one and a half times that.
 #include "bench_main.h"
 
 #include "demo_builder.h"
@@ -204,6 +204,6 @@ BENCHMARK(BM_ClickOnTheLargestWorksheet)->Unit(benchmark::kMillisecond)->MinTime
 BENCHMARK(BM_RawFillAndLayout)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 const bool registered =
-    (bench::ReportRatio("BM_ClickOnTheLargestWorksheet", "BM_RawFillAndLayout", 2.0), true);
+    (bench::ReportRatio("BM_ClickOnTheLargestWorksheet", "BM_RawFillAndLayout", 1.5), true);
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
-// The benchmarks' main: a headless application, google benchmark, and at the end the ratio of
-// each measured case to its baseline.
+// The benchmarks' main: a headless application, google benchmark with interleaved repetitions,
+// and at the end the ratio of each measured case's median to its baseline's.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 namespace bench {
-// Prints "ratio <name>/<baseline>: x" after the run.
+// Prints "ratio <name> / <baseline>: x (spread lo–hi, goal <= g)" after the run: x the ratio of
+// the medians, the spread that of the repetitions paired by number.
 void ReportRatio(const std::string& name, const std::string& baseline, double goal);
 } // namespace bench

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace plat {
 
 namespace {
@@ -96,33 +98,59 @@ void Connection::Run(const std::string& sql) {
     }
 }
 
+namespace {
+
+// Table descriptions shared by every connection to one file while its schema stays as it was:
+// the program opens the same files again and again. Keyed by the file (its path and, should it
+// be replaced, its inode) and the schema's version, which every change of a table raises.
+QHash<QString, std::shared_ptr<const TableInfo>>& Described() {
+    static QHash<QString, std::shared_ptr<const TableInfo>> d;
+    return d;
+}
+
+} // namespace
+
+QString Connection::SchemaKey() {
+    struct stat st {};
+    if (::stat(host.toLocal8Bit().constData(), &st) != 0) return QString();
+    Use s(Prepare("PRAGMA schema_version"));
+    if (sqlite3_step(*s) != SQLITE_ROW) return QString();
+    return host + QLatin1Char('\n') + QString::number(st.st_dev) + QLatin1Char(':') +
+           QString::number(st.st_ino) + QLatin1Char(':') +
+           QString::number(sqlite3_column_int64(*s, 0)) + QLatin1Char('\n');
+}
+
 std::shared_ptr<const TableInfo> Connection::Table(const QString& table) {
     const QString key = table.toLower();
     if (auto it = tables.constFind(key); it != tables.constEnd()) return *it;
-    auto info = std::make_shared<TableInfo>();
-    {
-        Use s(Prepare("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND "
-                      "name=?1 COLLATE NOCASE"));
-        const Value name(table); // bound without a copy: lives until the step
-        Bind(*s, 1, name);
-        if (sqlite3_step(*s) != SQLITE_ROW)
-            Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
-        info->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
-        info->sqlName = QuoteName(info->name);
-    }
-    {
-        Use s(Prepare("SELECT name FROM pragma_table_info(?1)"));
-        const Value name(info->name);
-        Bind(*s, 1, name);
-        while (sqlite3_step(*s) == SQLITE_ROW) {
-            const QString col =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
-            info->index.insert(col.toLower(), static_cast<int>(info->columns.size()));
-            info->columns << col;
-            info->sqlColumns.push_back(QuoteName(col));
+    const QString schema = SchemaKey();
+    if (!schema.isEmpty())
+        if (auto it = Described().constFind(schema + key); it != Described().constEnd()) {
+            tables.insert(key, *it);
+            return *it;
         }
+    auto info = std::make_shared<TableInfo>();
+    // The name as the file spells it and the columns in their order, in one statement.
+    Use s(Prepare("SELECT m.name, c.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                  "WHERE m.type IN ('table','view') AND m.name=?1 COLLATE NOCASE"));
+    const Value name(table); // bound without a copy: lives until the last step
+    Bind(*s, 1, name);
+    while (sqlite3_step(*s) == SQLITE_ROW) {
+        if (info->name.isEmpty()) {
+            info->name =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 0)));
+            info->sqlName = QuoteName(info->name);
+        }
+        const QString col =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*s, 1)));
+        info->index.insert(col.toLower(), static_cast<int>(info->columns.size()));
+        info->columns << col;
+        info->sqlColumns.push_back(QuoteName(col));
     }
+    if (info->name.isEmpty())
+        Fail(QStringLiteral("The table '%1' is not in the database.").arg(table));
     tables.insert(key, info);
+    if (!schema.isEmpty()) Described().insert(schema + key, info);
     return info;
 }
 

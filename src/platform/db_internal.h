@@ -74,6 +74,9 @@ struct Connection {
     void Run(const std::string& sql);
 
     std::shared_ptr<const TableInfo> Table(const QString& table);
+    // The file and its schema's version, as the shared table descriptions know them; empty
+    // when the file cannot be looked at.
+    QString SchemaKey();
 };
 
 // Leaves a cached statement reset on every path, so that no read transaction outlives a call.

@@ -38,6 +38,13 @@ QString MatchComponent(const QString& dir, const QString& name) {
 }
 
 QString Resolve(const QString& base, const QStringList& parts) {
+    // A path that exists as written is its own exact match at every step: one look at the
+    // disk instead of two for each component.
+    QString exact = base;
+    for (const QString& p : parts)
+        if (!p.isEmpty())
+            exact = (exact.endsWith(QLatin1Char('/')) ? exact : exact + QLatin1Char('/')) + p;
+    if (QFileInfo::exists(exact)) return exact;
     QString path = base;
     for (const QString& p : parts) {
         if (p.isEmpty()) continue;

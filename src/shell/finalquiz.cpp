@@ -7,7 +7,12 @@
 #include "shell/module.h"
 #include "shell/shuffle.h"
 
+#include <QStringList>
+
 #include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -111,18 +116,40 @@ void BuildFinalQuizIn(const QString& lessonDbPath) {
         const plat::HourglassPointer hourglass;
         plat::Database content =
             plat::Database::Open(m.AppFolder + QStringLiteral("Parlo_Data.mdb"));
+        // The tested records' rows read once, each drawn question then taking the first row of
+        // its record and number in stored order, as a lookup of each would find it. Numbers of
+        // another type never equal a whole number in the lookup, so they are left out.
+        std::set<std::int16_t> records;
+        for (questions.MoveFirst(); !questions.Eof(); questions.MoveNext())
+            records.insert(questions.Int16(QStringLiteral("recordno")));
+        QStringList numbers;
+        for (std::int16_t r : records)
+            numbers << QString::number(r);
+        plat::Recordset master = content.OpenRecordset(
+            QStringLiteral("Select * from parlo1_quiz_data where recordno in (") +
+            numbers.join(QLatin1Char(',')) + QLatin1Char(')'));
+        std::map<std::pair<std::int64_t, std::int64_t>, int> firstRow;
+        for (int row = 0; !master.Eof(); master.MoveNext(), ++row) {
+            const plat::Value r = master.Field(QStringLiteral("recordno"));
+            const plat::Value o = master.Field(QStringLiteral("orderno"));
+            if (r.isInteger() && o.isInteger())
+                firstRow.emplace(std::pair{std::get<std::int64_t>(r.raw()),
+                                           std::get<std::int64_t>(o.raw())},
+                                 row);
+        }
         for (questions.MoveFirst(); !questions.Eof(); questions.MoveNext()) {
-            plat::Recordset master = content.OpenRecordset(
-                QStringLiteral("Select * from parlo1_quiz_data where recordno=%1 and orderno=%2")
-                    .arg(questions.Int16(QStringLiteral("recordno")))
-                    .arg(questions.Int16(QStringLiteral("orderno"))));
-            if (!master.Eof()) {
+            const auto found = firstRow.find({questions.Int16(QStringLiteral("recordno")),
+                                              questions.Int16(QStringLiteral("orderno"))});
+            if (found != firstRow.end()) {
+                master.MoveFirst();
+                master.Move(found->second);
                 questions.Edit();
                 plat::CopyLeadingColumns(master, questions, 17);
                 questions.Update();
             }
             ++m.FinalQuestionCount;
         }
+        master.Close();
         content.Close();
     }
     refill.Commit();

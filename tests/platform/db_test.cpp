@@ -169,6 +169,27 @@ TEST_F(DbTest, OpensByProgramPathInAnyCase) {
     EXPECT_EQ(status, -1);
 }
 
+// Connections share what they learnt of a file's tables, but never past a change of its tables
+// made elsewhere, nor past the file being replaced by another of the same name.
+TEST_F(DbTest, TablesAreDescribedAsTheFileNowHasThem) {
+    const QStringList blankno = {"blankno", "orderno", "word", "showword"};
+    Database first = Database::Open(lesson);
+    EXPECT_EQ(first.Columns(QStringLiteral("blankno")), blankno);
+    first.Close();
+
+    Database other = Database::Open(lesson);
+    other.Execute(QStringLiteral("ALTER TABLE blankno ADD COLUMN extra TEXT"));
+    other.Close();
+    Database again = Database::Open(lesson);
+    EXPECT_EQ(again.Columns(QStringLiteral("blankno")), blankno + QStringList{"extra"});
+    again.Close();
+
+    ASSERT_TRUE(QFile::remove(lesson));
+    lesson = Build(QStringLiteral("parlo.mdb"), QStringLiteral("parlo.sql"));
+    Database rebuilt = Database::Open(lesson);
+    EXPECT_EQ(rebuilt.Columns(QStringLiteral("blankno")), blankno);
+}
+
 TEST_F(DbTest, QueriesInTheProgramsForm) {
     Database db = Database::Open(lesson);
     // Added out of order; "d" and "b" share orderno 2 and "c" has an apostrophe.

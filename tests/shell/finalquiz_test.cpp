@@ -164,6 +164,25 @@ TEST_F(FinalQuizTest, EachPageAsksFiveDifferentQuestionsOrItsOnlyOne) {
     EXPECT_TRUE(Seen().boxes.empty());
 }
 
+// A number a record holds twice gives the question its first row in stored order; a row of the
+// same number in another record is not taken.
+TEST_F(FinalQuizTest, AQuestionTakesTheFirstStoredRowOfItsRecordAndNumber) {
+    Plan(lesson, 51, 6, "Quiz", 1);
+    Plan(lesson, 52, 6, "Quiz", 1);
+    Plan(lesson, 53, 6, "Final", 1);
+    inst->Sql(content,
+              QStringLiteral("INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, q1) VALUES "
+                             "(6, 52, 1, 'other record'), (6, 51, 2, 'other number'), "
+                             "(6, 51, 1, 'first'), (6, 52, 1, 'later'), (6, 51, 1, 'second');"));
+    ASSERT_EQ(Build(53, 6), -1);
+    plat::Database db = plat::Database::Open(lesson);
+    plat::Recordset rs = db.OpenRecordset(QStringLiteral("Select * from quiz_data_new3"));
+    QStringList asked;
+    for (; !rs.Eof(); rs.MoveNext())
+        asked << rs.Text(QStringLiteral("q1"));
+    EXPECT_EQ(asked, (QStringList{"first", "other record"}));
+}
+
 TEST_F(FinalQuizTest, MoreThanTwentyPagesStopTheProgramNamingTheFinalRecord) {
     Plan(lesson, 16, 3, "Quiz", 1);
     Plan(lesson, 20, 3, "Final", 1);
