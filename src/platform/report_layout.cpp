@@ -128,6 +128,15 @@ struct Item {
     int line = -1;             // the report line it shows, or -1
 };
 
+// A cell's first and last blocks, looked up by position: a cursor made on a laid-out document
+// shapes its line again to find its x, which cost more than the layout itself.
+QTextBlock FirstBlock(const QTextDocument& doc, const QTextTableCell& cell) {
+    return doc.findBlock(cell.firstPosition());
+}
+QTextBlock LastBlock(const QTextDocument& doc, const QTextTableCell& cell) {
+    return doc.findBlock(cell.lastPosition());
+}
+
 // Where a row of the lines table starts: the top of its first cell (every cell of a row starts
 // there; a section header's merged cell too).
 double RowTop(QTextDocument& doc, QTextTable* t, int row) {
@@ -135,44 +144,41 @@ double RowTop(QTextDocument& doc, QTextTable* t, int row) {
     const QTextTableCellFormat f = cell.format().toTableCellFormat();
     const double padding =
         f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : kCellPadding;
-    return doc.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).top() -
-           padding;
+    return doc.documentLayout()->blockBoundingRect(FirstBlock(doc, cell)).top() - padding;
 }
 
 // Where a row ends: below the last block of its tallest cell.
 double RowBottom(QTextDocument& doc, QTextTable* t, int row) {
     double bottom = 0;
     for (int col = 0; col < t->columns(); ++col) {
-        const QTextBlock last = t->cellAt(row, col).lastCursorPosition().block();
+        const QTextBlock last = LastBlock(doc, t->cellAt(row, col));
         bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(last).bottom());
     }
     return bottom + kCellPadding;
 }
 
-// The laid-out text of a cell: the box of its lines, empty when it prints nothing.
-QRectF CellText(QTextDocument& doc, const QTextTableCell& cell) {
-    QRectF box;
-    const QTextBlock end = cell.lastCursorPosition().block().next();
-    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b != end; b = b.next()) {
+// Where a cell's text stands once laid out: the box of its lines (empty when it prints
+// nothing) and the foot of its first line (0 without one). One pass over its blocks, since
+// finding a block inside a table is what costs.
+struct CellPlace {
+    QRectF text;
+    double firstLineBottom = 0;
+};
+CellPlace PlaceOf(QTextDocument& doc, const QTextTableCell& cell) {
+    CellPlace place;
+    const QTextBlock end = LastBlock(doc, cell).next();
+    for (QTextBlock b = FirstBlock(doc, cell); b.isValid() && b != end; b = b.next()) {
+        const QTextLayout* lines = b.layout();
+        if (lines->lineCount() == 0) continue;
         const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
-        for (int i = 0; i < b.layout()->lineCount(); ++i) {
-            const QTextLine line = b.layout()->lineAt(i);
-            if (line.naturalTextWidth() > 0) box |= line.naturalTextRect().translated(at);
+        if (place.firstLineBottom == 0 && b.position() == cell.firstPosition())
+            place.firstLineBottom = at.y() + lines->lineAt(0).rect().bottom();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            if (line.naturalTextWidth() > 0) place.text |= line.naturalTextRect().translated(at);
         }
     }
-    return box;
-}
-
-// The foot of a row's first line of text: the tallest first line among its cells.
-double FirstLineBottom(QTextDocument& doc, QTextTable* t, int row) {
-    double bottom = 0;
-    for (int col = 0; col < t->columns(); ++col) {
-        const QTextBlock first = t->cellAt(row, col).firstCursorPosition().block();
-        if (first.layout()->lineCount() == 0) continue;
-        bottom = std::max(bottom, doc.documentLayout()->blockBoundingRect(first).top() +
-                                      first.layout()->lineAt(0).rect().bottom());
-    }
-    return bottom;
+    return place;
 }
 
 // The word bank: its caption across the box, then six words to a row.
@@ -346,10 +352,11 @@ void ReportDocument::LayOut() {
         // starts to where the next cell's padding begins, as the table placed them.
         std::vector<double> lefts;
         for (int col = 0; col < lines->columns(); ++col)
-            lefts.push_back(layout->blockBoundingRect(lines->cellAt(int(rowLine.size()) - 1, col)
-                                                          .firstCursorPosition()
-                                                          .block())
-                                .left());
+            lefts.push_back(
+                layout
+                    ->blockBoundingRect(
+                        FirstBlock(*body_, lines->cellAt(int(rowLine.size()) - 1, col)))
+                    .left());
         lefts.push_back(frame.right() + kCellPadding);
         for (int row = 0; row < lines->rows(); ++row) {
             const int line = rowLine[std::size_t(row)];
@@ -360,9 +367,14 @@ void ReportDocument::LayOut() {
             LinePlacement& placed = placements_[std::size_t(line)];
             // A blank stands level with the first line of its question, however many lines the
             // question or its choices take; an answer that wraps is ruled under its last line.
-            const double firstLine = FirstLineBottom(*body_, lines, row);
+            std::vector<CellPlace> places;
+            double firstLine = 0;
+            for (int col = 0; col < lines->columns(); ++col) {
+                places.push_back(PlaceOf(*body_, lines->cellAt(row, col)));
+                firstLine = std::max(firstLine, places.back().firstLineBottom);
+            }
             for (std::size_t k = 0; k < cells.size() && k + 1 < lefts.size(); ++k) {
-                const QRectF text = CellText(*body_, lines->cellAt(row, int(k)));
+                const QRectF text = places[k].text;
                 placed.text.push_back(text);
                 if (cells[k].kind == ReportCell::Kind::Text) continue;
                 const double y =
