@@ -27,8 +27,8 @@ namespace {
 constexpr double kUnitsPerPoint = 96.0 / 72.0;
 constexpr double kBodyPoints = 10.5;
 constexpr double kCellPadding = 4;
-// Added to the padding on the right of every cell but the last, so that the text of one column
-// never runs up against the next.
+// Kept clear on the right of every cell but the last, so that the text of one column never
+// runs up against the next.
 constexpr double kColumnGap = 8;
 // Between a blank's or an answer's rule and the text line it stands on.
 constexpr double kRuleDrop = 2;
@@ -225,16 +225,10 @@ QTextTable* AddLines(QTextCursor& c, const Report& r, CharFormats& chars,
     int rows = 0;
     for (const ReportLine& l : r.lines)
         rows += l.section.isEmpty() ? 1 : 2;
+    // Cells keep the table's own format: they start at the top of their row, and the gap
+    // between columns is a margin of their blocks. A format per cell would be read again and
+    // again while the table is laid out.
     QTextTable* table = c.insertTable(rows, columns, PlainTable(widths));
-    // Every cell starts at the top of its row, however many lines its neighbours take.
-    for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < columns; ++k) {
-            QTextTableCellFormat f;
-            f.setVerticalAlignment(QTextCharFormat::AlignTop);
-            f.setLeftPadding(kCellPadding);
-            f.setRightPadding(kCellPadding + (k + 1 < columns ? kColumnGap : 0));
-            table->cellAt(r, k).setFormat(f);
-        }
     int row = 0;
     for (int i = 0; i < int(r.lines.size()); ++i) {
         const ReportLine& l = r.lines[std::size_t(i)];
@@ -253,18 +247,15 @@ QTextTable* AddLines(QTextCursor& c, const Report& r, CharFormats& chars,
         for (int k = 0; k < int(l.cells.size()) && k < columns; ++k) {
             const ReportCell& rc = l.cells[std::size_t(k)];
             QTextCursor at = table->cellAt(row, k).firstCursorPosition();
-            if (rc.center) {
-                QTextBlockFormat b;
-                b.setAlignment(Qt::AlignHCenter);
-                at.setBlockFormat(b);
-            }
+            QTextBlockFormat b;
+            if (rc.center) b.setAlignment(Qt::AlignHCenter);
+            if (k + 1 < columns) b.setRightMargin(kColumnGap);
+            if (!b.properties().isEmpty()) at.setBlockFormat(b);
             const QColor& ink = rc.kind == ReportCell::Kind::Answer ? kAnswerInk : kInk;
             const double points = rc.points > 0 ? rc.points : kBodyPoints;
             at.insertText(rc.text, chars(points, rc.bold, ink));
             if (!rc.below.isEmpty()) {
-                QTextBlockFormat b;
                 b.setTopMargin(2);
-                if (rc.center) b.setAlignment(Qt::AlignHCenter);
                 at.insertBlock(b, chars(points - 1, false, kInk));
                 at.insertText(rc.below, chars(points - 1, false, kInk));
             }
