@@ -3,8 +3,9 @@
 // testword, the program's dictionary opened), and the word study's loader alone against the
 // same work done by SQLite directly (open the three files, empty testword, copy the words of 3
 // to 16 letters in one transaction, read the list back). The loader should cost at most one
-// and a half times the raw SQL. The page's one-second pause before its loader is design, not work: the
-// benchmark runs the loader at once.
+// and a half times the raw SQL. The page's one-second pause before its loader is design, not
+// work: the benchmark runs the loader at once. Both sides run between the same untimed show
+// and unload of the page, so that they start from the same state of the processor's caches.
 #include "bench_main.h"
 
 #include "demo_builder.h"
@@ -155,6 +156,12 @@ void BM_RawSqlForTheLoader(benchmark::State& state) {
     LoadRecordTables();
     const QString program = Course().program() + QLatin1Char('/');
     for (auto _ : state) {
+        state.PauseTiming();
+        plat::HandOverTo<frmVoca2>();
+        WaitFor<frmVoca2>();
+        plat::UnloadAllForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
         sqlite3* words = Open(program + QStringLiteral("testword_im.mdb"));
         sqlite3* dictionary = Open(program + QStringLiteral("dicword_K.mdb"));
         sqlite3_stmt* all = nullptr;
