@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 using harness::Click;
 using harness::MoveOver;
 using harness::Seen;
@@ -177,8 +179,10 @@ TEST_F(ScreenTest, ExitTakesTheSizeOfItsPictureAndNothingBeside) {
     EXPECT_EQ(s->picExit->size(), lit);
     harness::MoveAt(s, origin + QPoint(-20, 60));
     EXPECT_EQ(s->picExit->size(), normal);
-    Click(s->picExit);
-    EXPECT_TRUE(s->IsUnloaded());
+    Click(s->picExit); // the screen is gone after this
+    EXPECT_EQ(std::count(Seen().unloaded.begin(), Seen().unloaded.end(),
+                         QStringLiteral("frmWorkSheet")),
+              1);
 }
 
 // The table of contents beneath: the worksheet screen opens over it from its worksheet button
