@@ -113,6 +113,10 @@ private:
     std::shared_ptr<detail::Connection> c_;
     friend class Recordset;
     friend void EmptyTable(Database& db, const QString& table);
+    friend void AppendRows(Database& target, const QString& table, const QStringList& to,
+                           Database& source, const QString& query, const QStringList& from);
+    friend void AppendRows(Database& target, const QString& table, Database& source,
+                           const QString& query, int n);
 };
 
 // An updatable record set. Rows are read on first use and then kept; the set sees its own
@@ -188,5 +192,15 @@ void EmptyTable(Database& db, const QString& table);
 // Sets the target's columns 0..n-1 to the source's current values at the same positions, as
 // stored. The target must be adding or editing.
 void CopyLeadingColumns(const Recordset& source, Recordset& target, int n);
+
+// Adds to a table the rows that a query of the program's form finds in another database, in
+// the query's order: column to[i] of each new row takes column from[i] of its row, as stored,
+// and the other columns stay empty. Row to row with no record set between, as a refill copies
+// a record's rows.
+void AppendRows(Database& target, const QString& table, const QStringList& to, Database& source,
+                const QString& query, const QStringList& from);
+// The same for the columns 0..n-1 of both tables, by position.
+void AppendRows(Database& target, const QString& table, Database& source, const QString& query,
+                int n);
 
 } // namespace plat

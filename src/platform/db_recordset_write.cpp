@@ -149,3 +149,97 @@ void CopyLeadingColumns(const Recordset& source, Recordset& target, int n) {
 }
 
 } // namespace plat
+
+namespace plat {
+
+namespace {
+
+// The column's position in a table, or the end of the program with the names of both.
+int ColumnOf(detail::Connection& c, const detail::TableInfo& t, const QString& name) {
+    const int i = t.index.value(name.toLower(), -1);
+    if (i < 0) c.Fail(QStringLiteral("The column '%1' is not in table '%2'.").arg(name, t.name));
+    return i;
+}
+
+void Append(detail::Connection& tc, const detail::TableInfo& t, const std::vector<int>& to,
+            detail::Connection& sc, const detail::TableInfo& s, const detail::Query& q,
+            const std::vector<int>& from) {
+    std::string names, params, columns;
+    for (std::size_t k = 0; k < to.size(); ++k) {
+        if (k) names += ',', params += ',', columns += ',';
+        names += t.sqlColumns[std::size_t(to[k])];
+        params += '?' + std::to_string(k + 1);
+        columns += s.sqlColumns[std::size_t(from[k])];
+    }
+    // The order a record set of the same query would have: ties keep the order of adding.
+    std::string select = "SELECT " + columns + " FROM " + s.sqlName;
+    if (!q.where.isEmpty()) select += " WHERE (" + q.where.toStdString() + ')';
+    select += " ORDER BY ";
+    if (!q.order.isEmpty())
+        select += s.sqlColumns[std::size_t(ColumnOf(sc, s, q.order))] +
+                  (q.desc ? " DESC, " : ", ");
+    select += "rowid";
+    Use read(sc.Prepare(select));
+    Use write(tc.Prepare("INSERT INTO " + t.sqlName + " (" + names + ") VALUES (" + params +
+                         ')'));
+    const int n = static_cast<int>(to.size());
+    int rc;
+    while ((rc = sqlite3_step(*read)) == SQLITE_ROW) {
+        for (int k = 0; k < n; ++k)
+            sqlite3_bind_value(*write, k + 1, sqlite3_column_value(*read, k));
+        if (sqlite3_step(*write) != SQLITE_DONE)
+            tc.Fail(QStringLiteral("Table '%1' cannot be written: %2")
+                        .arg(t.name, QString::fromUtf8(sqlite3_errmsg(tc.db))));
+        sqlite3_reset(*write);
+    }
+    if (rc != SQLITE_DONE) sc.Fail(QString::fromUtf8(sqlite3_errmsg(sc.db)));
+}
+
+// Both connections open and the query of the program's form, or the end of the program.
+detail::Query ParsedFor(const std::shared_ptr<detail::Connection>& tc,
+                        const std::shared_ptr<detail::Connection>& sc, const QString& query) {
+    if (!tc || !sc) Fatal(QStringLiteral("The database was used before it was opened."));
+    tc->RequireOpen();
+    sc->RequireOpen();
+    const std::optional<detail::Query> q = detail::ParseQuery(query);
+    if (!q) sc->Fail(QStringLiteral("The query is not of the form the program uses:\n") + query);
+    return *q;
+}
+
+} // namespace
+
+void AppendRows(Database& target, const QString& table, const QStringList& to, Database& source,
+                const QString& query, const QStringList& from) {
+    const detail::Query q = ParsedFor(target.c_, source.c_, query);
+    if (to.size() != from.size())
+        Fatal(QStringLiteral("A copy into table '%1' names %2 columns to fill and %3 to read.")
+                  .arg(table)
+                  .arg(to.size())
+                  .arg(from.size()));
+    const auto t = target.c_->Table(table);
+    const auto s = source.c_->Table(q.table);
+    std::vector<int> into, outOf;
+    for (const QString& name : to)
+        into.push_back(ColumnOf(*target.c_, *t, name));
+    for (const QString& name : from)
+        outOf.push_back(ColumnOf(*source.c_, *s, name));
+    Append(*target.c_, *t, into, *source.c_, *s, q, outOf);
+}
+
+void AppendRows(Database& target, const QString& table, Database& source, const QString& query,
+                int n) {
+    const detail::Query q = ParsedFor(target.c_, source.c_, query);
+    const auto t = target.c_->Table(table);
+    const auto s = source.c_->Table(q.table);
+    for (const auto& [c, info] : {std::pair{target.c_.get(), t.get()}, {source.c_.get(), s.get()}})
+        if (n < 1 || n > static_cast<int>(info->columns.size()))
+            c->Fail(QStringLiteral("Table '%1' has no column at position %2.")
+                        .arg(info->name)
+                        .arg(n - 1));
+    std::vector<int> columns(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        columns[std::size_t(i)] = i;
+    Append(*target.c_, *t, columns, *source.c_, *s, q, columns);
+}
+
+} // namespace plat

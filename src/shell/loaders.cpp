@@ -13,58 +13,40 @@ void RefillByPosition(plat::Database& target, const QString& table, plat::Databa
                       const QString& query, int columns) {
     plat::Database::Refill refill(target);
     plat::EmptyTable(target, table);
-    plat::Recordset to = target.OpenRecordset(QStringLiteral("Select * from ") + table);
-    plat::Recordset from = source.OpenRecordset(query);
-    for (; !from.Eof(); from.MoveNext()) {
-        to.AddNew();
-        plat::CopyLeadingColumns(from, to, columns);
-        to.Update();
-    }
+    plat::AppendRows(target, table, source, query, columns);
     refill.Commit();
 }
 
 void RefillWordBook(plat::Database& words, plat::Database& lesson, int record) {
     plat::Database::Refill refill(words);
     plat::EmptyTable(words, QStringLiteral("word_book"));
-    plat::Recordset book = words.OpenRecordset(QStringLiteral("Select * from word_book"));
-    plat::Recordset source =
-        lesson.OpenRecordset(QStringLiteral("Select * from newword where recordno=%1").arg(record));
-    for (; !source.Eof(); source.MoveNext()) {
-        book.AddNew();
-        book.SetField(QStringLiteral("word"), source.Field(QStringLiteral("word")));
-        book.SetField(QStringLiteral("Page"), source.Field(QStringLiteral("recordno")));
-        book.SetField(QStringLiteral("korean"), source.Field(QStringLiteral("korean")));
-        book.SetField(QStringLiteral("recordno"), source.Field(QStringLiteral("recordno")));
-        book.SetField(QStringLiteral("scode"), source.Field(QStringLiteral("scode")));
-        book.SetField(QStringLiteral("orderno"), 0);
-        book.Update();
-    }
+    plat::AppendRows(words, QStringLiteral("word_book"),
+                     {QStringLiteral("word"), QStringLiteral("Page"), QStringLiteral("korean"),
+                      QStringLiteral("recordno"), QStringLiteral("scode")},
+                     lesson, QStringLiteral("Select * from newword where recordno=%1").arg(record),
+                     {QStringLiteral("word"), QStringLiteral("recordno"), QStringLiteral("korean"),
+                      QStringLiteral("recordno"), QStringLiteral("scode")});
+    words.Execute(QStringLiteral("UPDATE word_book SET orderno=0"));
     refill.Commit();
 }
 
 void RefillBasicData2(plat::Database& lesson, plat::Database& content) {
     plat::Database::Refill refill(lesson);
     plat::EmptyTable(lesson, QStringLiteral("basic_data2"));
-    plat::Recordset to = lesson.OpenRecordset(QStringLiteral("Select * from basic_data2"));
-    plat::Recordset from =
-        content.OpenRecordset(QStringLiteral("Select * from parlo1_BasicData_115 order by autono"));
-    for (; !from.Eof(); from.MoveNext()) {
-        to.AddNew();
-        to.SetField(QStringLiteral("orderno2"), from.Field(QStringLiteral("autono")));
-        to.SetField(QStringLiteral("word"), from.Field(QStringLiteral("word")));
-        to.Update();
-    }
+    plat::AppendRows(lesson, QStringLiteral("basic_data2"),
+                     {QStringLiteral("orderno2"), QStringLiteral("word")}, content,
+                     QStringLiteral("Select * from parlo1_BasicData_115 order by autono"),
+                     {QStringLiteral("autono"), QStringLiteral("word")});
     refill.Commit();
 }
 
 // The one loader; the program's lesson database and the worksheet's differ only in the file.
 // The content and the word list are always the program's own.
-void LoadRecordTablesInto(const QString& lessonDbPath) {
+void LoadRecordTablesInto(plat::Database& lesson) {
     const GrammarModule& m = Module();
     const int record = m.Rec.CurRecordNo;
     plat::Database content = plat::Database::Open(m.AppFolder + QStringLiteral("Parlo_Data.mdb"));
     plat::Database words = plat::Database::Open(m.AppFolder + QStringLiteral("testword_im.mdb"));
-    plat::Database lesson = plat::Database::Open(lessonDbPath);
 
     RefillWordBook(words, lesson, record);
     words.Close();
@@ -84,15 +66,24 @@ void LoadRecordTablesInto(const QString& lessonDbPath) {
                      8);
     if (record == 115) RefillBasicData2(lesson, content);
     content.Close();
+}
+
+void LoadRecordTablesFrom(const QString& lessonDbPath) {
+    plat::Database lesson = plat::Database::Open(lessonDbPath);
+    LoadRecordTablesInto(lesson);
     lesson.Close();
 }
 
 } // namespace
 
 void LoadRecordTables() {
-    LoadRecordTablesInto(Module().AppFolder + QStringLiteral("parlo.mdb"));
+    LoadRecordTablesFrom(Module().AppFolder + QStringLiteral("parlo.mdb"));
+}
+
+void LoadRecordTables(plat::Database& lesson) {
+    LoadRecordTablesInto(lesson);
 }
 
 void LoadRecordTablesAuthoring() {
-    LoadRecordTablesInto(AuthoringLessonDbPath());
+    LoadRecordTablesFrom(AuthoringLessonDbPath());
 }

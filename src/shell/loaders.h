@@ -2,8 +2,15 @@
 // Per-record refilling of the working tables, for the program's lesson database and for the
 // worksheet's copy of it.
 
+namespace plat {
+class Database;
+}
+
 // Refills word_book, quiz_data_new3, gram_tip and basic_data (and basic_data2 for record
 // 115) with the rows of CurRecordNo.
 void LoadRecordTables();
+// The same through a connection to the program's lesson database that the caller holds
+// open already, so that the file's schema is not read a second time.
+void LoadRecordTables(plat::Database& lesson);
 // The same for the worksheet's lesson database in AuthoringFolder.
 void LoadRecordTablesAuthoring();

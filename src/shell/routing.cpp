@@ -298,7 +298,7 @@ void OpenNextRecord() {
     row.Close();
 
     if (m.Rec.CurKind != QLatin1String("Final")) {
-        LoadRecordTables();
+        LoadRecordTables(db);
         db.Close();
         ShowVocabularyOrPage();
         return;

@@ -20,7 +20,7 @@ void StartUnit(frmTable& table) {
     SetContextFromPlanRow(units);
 
     if (m.Rec.CurKind != QLatin1String("Final")) {
-        LoadRecordTables();
+        LoadRecordTables(table.LessonConnection());
         table.Unload();
         ShowVocabularyOrPage();
         return;

@@ -505,6 +505,115 @@ TEST_F(DbTest, NullStaysApartFromEmptyAndCopiesKeepValuesAsStored) {
         1);
 }
 
+// Rows appended straight from another database: the values as stored, in the order a set of
+// the same query reads them, into the columns named or by position.
+TEST_F(DbTest, AppendedRowsKeepTheirValuesAndTheQuerysOrder) {
+    Database lessonDb = Database::Open(lesson);
+    Database content =
+        Database::Open(Build(QStringLiteral("Parlo_Data.mdb"), QStringLiteral("parlo_data.sql")));
+    content.Execute(QStringLiteral(
+        "INSERT INTO parlo1_quiz_data (topicno, recordno, orderno, q1, q2, q3, a1, qlevel, qnote) "
+        "VALUES (1, 12, 2, 'It''s', '', NULL, '사과', 2, 3.25), (1, 13, 9, 'other', '', '', '', "
+        "0, ''), (1, 12, 5, 'b', 'x', 'y', 'z', 1, ''), (1, 12, 2, 'c', 'x', 'y', 'z', 1, '')"));
+    const QString query =
+        QStringLiteral("Select * from parlo1_quiz_data where recordno=12 order by orderno desc");
+    plat::AppendRows(lessonDb, QStringLiteral("quiz_data_new3"), content, query, 17);
+
+    Recordset src = content.OpenRecordset(query);
+    Recordset back = lessonDb.OpenRecordset(QStringLiteral("Select * from quiz_data_new3"));
+    ASSERT_EQ(back.RecordCount(), 3);
+    EXPECT_EQ(Texts(back, QStringLiteral("q1")), QStringList({"b", "It's", "c"}));
+    for (back.MoveFirst(); !back.Eof(); back.MoveNext(), src.MoveNext())
+        for (int i = 0; i < 17; ++i)
+            EXPECT_EQ(back.Field(i), src.Field(i)) << qPrintable(back.FieldName(i));
+    back.MoveFirst();
+    back.MoveNext();
+    EXPECT_TRUE(back.Field(QStringLiteral("q2")).isText());
+    EXPECT_TRUE(back.Field(QStringLiteral("q3")).isNull());
+    EXPECT_EQ(back.Field(QStringLiteral("qnote")), Value("3.25")); // a text column
+
+    // By name, one source column into two, the rest left empty; appended after what is there.
+    Database words = Database::Open(
+        Build(QStringLiteral("testword_im.mdb"), QStringLiteral("testword_im.sql")));
+    lessonDb.Execute(QStringLiteral("INSERT INTO newword (recordno, word, korean, scode) VALUES "
+                                    "(4, 'apple', '사과', 'n'), (5, 'no', '', ''), "
+                                    "(4, 'pear', '배', NULL)"));
+    for (int round = 0; round < 2; ++round)
+        plat::AppendRows(words, QStringLiteral("WORD_BOOK"),
+                         {QStringLiteral("word"), QStringLiteral("page"), QStringLiteral("korean"),
+                          QStringLiteral("recordno"), QStringLiteral("scode")},
+                         lessonDb, QStringLiteral("Select * from newword where recordno=4"),
+                         {QStringLiteral("word"), QStringLiteral("recordno"),
+                          QStringLiteral("Korean"), QStringLiteral("recordno"),
+                          QStringLiteral("scode")});
+    Recordset book = words.OpenRecordset(QStringLiteral("Select * from word_book"));
+    EXPECT_EQ(Texts(book, QStringLiteral("word")), QStringList({"apple", "pear", "apple", "pear"}));
+    EXPECT_EQ(Texts(book, QStringLiteral("korean")), QStringList({"사과", "배", "사과", "배"}));
+    book.MoveFirst();
+    EXPECT_EQ(book.Field(QStringLiteral("page")), Value(4));
+    EXPECT_EQ(book.Field(QStringLiteral("recordno")), Value(4));
+    EXPECT_TRUE(book.Field(QStringLiteral("orderno")).isNull());
+    book.MoveNext();
+    EXPECT_TRUE(book.Field(QStringLiteral("scode")).isNull());
+}
+
+TEST_F(DbTest, AnAppendThatCannotBeMadeEndsTheProgram) {
+    Database lessonDb = Database::Open(lesson);
+    Database words = Database::Open(
+        Build(QStringLiteral("testword_im.mdb"), QStringLiteral("testword_im.sql")));
+    const QString all = QStringLiteral("Select * from newword");
+    const QStringList word{QStringLiteral("word")};
+    const struct {
+        const char* what;
+        std::function<void()> append;
+        QStringList fragments;
+    } cases[] = {
+        {"a column the target lacks",
+         [&] {
+             plat::AppendRows(words, QStringLiteral("word_book"), {QStringLiteral("nosuch")},
+                              lessonDb, all, word);
+         },
+         {"nosuch", "word_book"}},
+        {"a column the source lacks",
+         [&] {
+             plat::AppendRows(words, QStringLiteral("word_book"), word, lessonDb, all,
+                              {QStringLiteral("gone")});
+         },
+         {"gone", "newword"}},
+        {"lists of two lengths",
+         [&] {
+             plat::AppendRows(words, QStringLiteral("word_book"), word, lessonDb, all,
+                              {QStringLiteral("word"), QStringLiteral("korean")});
+         },
+         {"word_book"}},
+        {"more columns than the source has",
+         [&] { plat::AppendRows(words, QStringLiteral("word_book"), lessonDb, all, 5); },
+         {"newword", "4"}},
+        {"no column",
+         [&] { plat::AppendRows(words, QStringLiteral("word_book"), lessonDb, all, 0); },
+         {"word_book"}},
+        {"a query of another form",
+         [&] {
+             plat::AppendRows(words, QStringLiteral("word_book"), lessonDb,
+                              QStringLiteral("Select word from newword"), 1);
+         },
+         {"Select word from newword"}},
+        {"an order by a column the source lacks",
+         [&] {
+             plat::AppendRows(words, QStringLiteral("word_book"), lessonDb,
+                              QStringLiteral("Select * from newword order by nosuch"), 1);
+         },
+         {"nosuch", "newword"}},
+        {"a missing target table",
+         [&] { plat::AppendRows(words, QStringLiteral("nosuch"), lessonDb, all, 1); },
+         {"nosuch", "testword_im.mdb"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFatal(c.append, c.fragments);
+    }
+}
+
 TEST_F(DbTest, StoredValuesTakeTheColumnsType) {
     Database db = Database::Open(Build(QStringLiteral("score.mdb"), QStringLiteral("score.sql")));
     Recordset rs = db.OpenRecordset(QStringLiteral("Select * from score"));
