@@ -1,8 +1,10 @@
 // A click on a unit row of the table of contents until the record's first form is shown and
 // loaded (the context, the refill of its working tables from a full-size course, the hand-over),
 // against the least that work can cost: the same refills as raw SQL (INSERT ... SELECT, each
-// table in a transaction of its own, the files opened afresh) plus the hand-over of an empty
-// form. Goal: the click costs at most one and a half times that.
+// table in a transaction of its own, the files opened afresh) plus the hand-over from the table
+// of contents to an empty form. Both start from the same table of contents, shown untimed, so
+// that both find the caches as a learner's click does. Goal: the click costs at most one and a
+// half times that.
 #include "bench_main.h"
 
 #include "demo_builder.h"
@@ -189,8 +191,13 @@ void RawRefills(const harness::Installation& inst) {
 void BM_RawRefillsAndEmptyHandOver(benchmark::State& state) {
     SetUpRun(Course());
     for (auto _ : state) {
-        RawRefills(Course());
+        state.PauseTiming();
+        frmTable* table = OpenTable();
         g_loaded = false;
+        state.ResumeTiming();
+        RawRefills(Course());
+        // Leaving the table of contents is part of any click on it.
+        table->Unload();
         plat::HandOver(MakeEmpty);
         WaitUntilLoaded();
         state.PauseTiming();
@@ -203,7 +210,7 @@ void BM_RawRefillsAndEmptyHandOver(benchmark::State& state) {
 }
 
 // Short runs: every case repeats nine times, and the untimed table of contents shown before
-// each click costs far more than the click.
+// each round of either case costs far more than the round.
 BENCHMARK(BM_ClickOnAUnitRow)->Unit(benchmark::kMillisecond)->MinTime(0.25);
 BENCHMARK(BM_RawRefillsAndEmptyHandOver)->Unit(benchmark::kMillisecond)->MinTime(0.25);
 
