@@ -59,12 +59,11 @@ void AddQuestion(plat::Recordset& questions, const plat::Recordset& page,
 
 // The one builder; the program's lesson database and the worksheet's differ only in the file.
 // The content is always the program's own.
-void BuildFinalQuizIn(const QString& lessonDbPath) {
+void BuildFinalQuizIn(plat::Database& lesson) {
     GrammarModule& m = Module();
     m.FinalQuestionCount = 0;
     const int finalRecord = m.Rec.CurRecordNo;
 
-    plat::Database lesson = plat::Database::Open(lessonDbPath);
     plat::Recordset source = lesson.OpenRecordset(PageQuery(finalRecord, m.Rec.CurTopicNo));
     int pageCount = 0;
     for (; !source.Eof(); source.MoveNext())
@@ -155,16 +154,25 @@ void BuildFinalQuizIn(const QString& lessonDbPath) {
     refill.Commit();
     questions.Close();
     pages.Close();
-    lesson.Close();
     m.FinalQuestionNo = 1;
+}
+
+void BuildFinalQuizFrom(const QString& lessonDbPath) {
+    plat::Database lesson = plat::Database::Open(lessonDbPath);
+    BuildFinalQuizIn(lesson);
+    lesson.Close();
 }
 
 } // namespace
 
 void BuildFinalQuiz() {
-    BuildFinalQuizIn(Module().AppFolder + QStringLiteral("parlo.mdb"));
+    BuildFinalQuizFrom(Module().AppFolder + QStringLiteral("parlo.mdb"));
+}
+
+void BuildFinalQuiz(plat::Database& lesson) {
+    BuildFinalQuizIn(lesson);
 }
 
 void BuildFinalQuizAuthoring() {
-    BuildFinalQuizIn(AuthoringLessonDbPath());
+    BuildFinalQuizFrom(AuthoringLessonDbPath());
 }

@@ -303,7 +303,7 @@ void OpenNextRecord() {
         ShowVocabularyOrPage();
         return;
     }
-    BuildFinalQuiz();
+    BuildFinalQuiz(db);
     FinalQuizStartNotice();
     StartFinalTest(db);
     db.Close();

@@ -26,7 +26,7 @@ void StartUnit(frmTable& table) {
         return;
     }
 
-    BuildFinalQuiz();
+    BuildFinalQuiz(table.LessonConnection());
     table.CloseTopicAndUnitLists();
     StartFinalTest(table.LessonConnection());
     table.Unload();

@@ -170,10 +170,11 @@ void frmWorkSheet::LoadRecordContext() {
     GrammarModule& m = Module();
     tableworkRs.FindFirst(QStringLiteral("recordno=%1").arg(m.Rec.CurRecordNo));
     if (!tableworkRs.NoMatch()) SetContextFromPlanRow(tableworkRs);
+    // The worksheet's own lesson database, through the screen's connection to it.
     if (m.Rec.CurKind == QLatin1String("Final"))
-        BuildFinalQuizAuthoring();
+        BuildFinalQuiz(sheetDb);
     else
-        LoadRecordTablesAuthoring();
+        LoadRecordTables(sheetDb);
 }
 
 void frmWorkSheet::Exit() {

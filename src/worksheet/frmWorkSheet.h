@@ -26,7 +26,8 @@ class frmWorkSheet : public plat::Form {
     void Load() override;
 
     // Sets RecordContext from the course-plan row of CurRecordNo (unchanged when there is none)
-    // and refills the record's working tables in the worksheet's lesson database.
+    // and refills the record's working tables in the worksheet's lesson database, through
+    // sheetDb, which must be open.
     void LoadRecordContext();
 
     plat::Label* lblBookTitle;
