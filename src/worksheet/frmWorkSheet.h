@@ -39,8 +39,9 @@ class frmWorkSheet : public plat::Form {
     plat::Label* Label4;
     std::array<plat::Label*, kLessons> lblLessonNo{};
 
-    // The worksheet's lesson database and the screen's two results over it. The builder opens
-    // a fresh connection into sheetDb on every click and finds its rows in tableworkRs.
+    // The worksheet's lesson database and the screen's two results over it, open while the
+    // screen is: every click builds through sheetDb (a new connection would read the whole
+    // schema and start with nothing cached) and finds its rows in tableworkRs.
     plat::Database sheetDb;
     plat::Recordset topicRs;
     plat::Recordset tableworkRs;

@@ -52,8 +52,6 @@ void BuildWorksheet(frmWorkSheet& screen, int index) {
         guideText = row.Text(QStringLiteral("guide2"));
     }
 
-    // One connection to the worksheet's file for the click: opening one reads the whole schema.
-    screen.sheetDb = plat::Database::Open(AuthoringLessonDbPath());
     screen.LoadRecordContext();
 
     const WorksheetPlan plan = WorksheetFor(recordNo);
