@@ -148,10 +148,6 @@ void CopyLeadingColumns(const Recordset& source, Recordset& target, int n) {
     }
 }
 
-} // namespace plat
-
-namespace plat {
-
 namespace {
 
 // The column's position in a table, or the end of the program with the names of both.
@@ -231,11 +227,13 @@ void AppendRows(Database& target, const QString& table, Database& source, const 
     const detail::Query q = ParsedFor(target.c_, source.c_, query);
     const auto t = target.c_->Table(table);
     const auto s = source.c_->Table(q.table);
+    if (n < 1) Fatal(QStringLiteral("A copy into table '%1' names no column.").arg(table));
     for (const auto& [c, info] : {std::pair{target.c_.get(), t.get()}, {source.c_.get(), s.get()}})
-        if (n < 1 || n > static_cast<int>(info->columns.size()))
-            c->Fail(QStringLiteral("Table '%1' has no column at position %2.")
+        if (n > static_cast<int>(info->columns.size()))
+            c->Fail(QStringLiteral("Table '%1' has %2 columns, fewer than the %3 to copy.")
                         .arg(info->name)
-                        .arg(n - 1));
+                        .arg(info->columns.size())
+                        .arg(n));
     std::vector<int> columns(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         columns[std::size_t(i)] = i;
