@@ -107,6 +107,15 @@ struct Query {
 
 std::optional<Query> ParseQuery(const QString& text);
 
+// A column's position in a table; a name the table lacks ends the program, naming both.
+int ColumnPosition(const Connection& c, const TableInfo& t, const QString& name);
+
+// The statement that reads `columns` (SQL) of the rows a query finds, in the order every read of
+// a query has: by its order column, and rows that tie (every row, without one) in the order
+// they were added.
+std::string OrderedSelect(const Connection& c, const TableInfo& t, const Query& q,
+                          const std::string& columns);
+
 // ---- record sets --------------------------------------------------------------------------
 
 // A stored value as SQLite gives it. A text stays UTF-8 in its row's buffer until someone asks

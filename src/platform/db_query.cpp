@@ -86,6 +86,23 @@ std::optional<Query> ParseQuery(const QString& text) {
     return q;
 }
 
+int ColumnPosition(const Connection& c, const TableInfo& t, const QString& name) {
+    const int i = t.index.value(name.toLower(), -1);
+    if (i < 0) c.Fail(QStringLiteral("The column '%1' is not in table '%2'.").arg(name, t.name));
+    return i;
+}
+
+std::string OrderedSelect(const Connection& c, const TableInfo& t, const Query& q,
+                          const std::string& columns) {
+    std::string sql = "SELECT " + columns + " FROM " + t.sqlName;
+    if (!q.where.isEmpty()) sql += " WHERE (" + q.where.toStdString() + ')';
+    sql += " ORDER BY ";
+    if (!q.order.isEmpty())
+        sql += t.sqlColumns.at(std::size_t(ColumnPosition(c, t, q.order))) +
+               (q.desc ? " DESC, " : ", ");
+    return sql + "rowid";
+}
+
 } // namespace detail
 
 } // namespace plat

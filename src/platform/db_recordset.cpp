@@ -36,13 +36,7 @@ Recordset Database::OpenRecordset(const QString& query) {
     auto d = std::make_unique<RecordsetData>();
     d->c = c_;
     d->t = c_->Table(q->table);
-    std::string sql = "SELECT rowid, * FROM " + d->t->sqlName;
-    if (!q->where.isEmpty()) sql += " WHERE (" + q->where.toStdString() + ')';
-    // Ties (and a query without an order) keep the order in which rows were added.
-    sql += " ORDER BY ";
-    if (!q->order.isEmpty())
-        sql += d->t->sqlColumns.at(d->Position(q->order)) + (q->desc ? " DESC, " : ", ");
-    sql += "rowid";
+    std::string sql = detail::OrderedSelect(*c_, *d->t, *q, "rowid, *");
     // Preparing checks every name of the query without reading a row.
     c_->Prepare(sql);
     d->select = std::move(sql);

@@ -150,13 +150,6 @@ void CopyLeadingColumns(const Recordset& source, Recordset& target, int n) {
 
 namespace {
 
-// The column's position in a table, or the end of the program with the names of both.
-int ColumnOf(detail::Connection& c, const detail::TableInfo& t, const QString& name) {
-    const int i = t.index.value(name.toLower(), -1);
-    if (i < 0) c.Fail(QStringLiteral("The column '%1' is not in table '%2'.").arg(name, t.name));
-    return i;
-}
-
 void Append(detail::Connection& tc, const detail::TableInfo& t, const std::vector<int>& to,
             detail::Connection& sc, const detail::TableInfo& s, const detail::Query& q,
             const std::vector<int>& from) {
@@ -167,14 +160,8 @@ void Append(detail::Connection& tc, const detail::TableInfo& t, const std::vecto
         params += '?' + std::to_string(k + 1);
         columns += s.sqlColumns[std::size_t(from[k])];
     }
-    // The order a record set of the same query would have: ties keep the order of adding.
-    std::string select = "SELECT " + columns + " FROM " + s.sqlName;
-    if (!q.where.isEmpty()) select += " WHERE (" + q.where.toStdString() + ')';
-    select += " ORDER BY ";
-    if (!q.order.isEmpty())
-        select += s.sqlColumns[std::size_t(ColumnOf(sc, s, q.order))] +
-                  (q.desc ? " DESC, " : ", ");
-    select += "rowid";
+    // The rows in the order a record set of the same query has.
+    const std::string select = detail::OrderedSelect(sc, s, q, columns);
     Use read(sc.Prepare(select));
     Use write(tc.Prepare("INSERT INTO " + t.sqlName + " (" + names + ") VALUES (" + params +
                          ')'));
@@ -216,9 +203,9 @@ void AppendRows(Database& target, const QString& table, const QStringList& to, D
     const auto s = source.c_->Table(q.table);
     std::vector<int> into, outOf;
     for (const QString& name : to)
-        into.push_back(ColumnOf(*target.c_, *t, name));
+        into.push_back(detail::ColumnPosition(*target.c_, *t, name));
     for (const QString& name : from)
-        outOf.push_back(ColumnOf(*source.c_, *s, name));
+        outOf.push_back(detail::ColumnPosition(*source.c_, *s, name));
     Append(*target.c_, *t, into, *source.c_, *s, q, outOf);
 }
 

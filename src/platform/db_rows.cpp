@@ -133,9 +133,7 @@ Row& RecordsetData::Current(const char* what, int column) {
 }
 
 int RecordsetData::Position(const QString& name) const {
-    const int i = t->index.value(name.toLower(), -1);
-    if (i < 0) c->Fail(QStringLiteral("The column '%1' is not in table '%2'.").arg(name, t->name));
-    return i;
+    return ColumnPosition(*c, *t, name);
 }
 
 void RecordsetData::CheckPosition(int i) const {

@@ -57,9 +57,17 @@ void AddQuestion(plat::Recordset& questions, const plat::Recordset& page,
     questions.Update();
 }
 
+void BuildFinalQuizFrom(const QString& lessonDbPath) {
+    plat::Database lesson = plat::Database::Open(lessonDbPath);
+    BuildFinalQuiz(lesson);
+    lesson.Close();
+}
+
+} // namespace
+
 // The one builder; the program's lesson database and the worksheet's differ only in the file.
 // The content is always the program's own.
-void BuildFinalQuizIn(plat::Database& lesson) {
+void BuildFinalQuiz(plat::Database& lesson) {
     GrammarModule& m = Module();
     m.FinalQuestionCount = 0;
     const int finalRecord = m.Rec.CurRecordNo;
@@ -157,20 +165,8 @@ void BuildFinalQuizIn(plat::Database& lesson) {
     m.FinalQuestionNo = 1;
 }
 
-void BuildFinalQuizFrom(const QString& lessonDbPath) {
-    plat::Database lesson = plat::Database::Open(lessonDbPath);
-    BuildFinalQuizIn(lesson);
-    lesson.Close();
-}
-
-} // namespace
-
 void BuildFinalQuiz() {
     BuildFinalQuizFrom(Module().AppFolder + QStringLiteral("parlo.mdb"));
-}
-
-void BuildFinalQuiz(plat::Database& lesson) {
-    BuildFinalQuizIn(lesson);
 }
 
 void BuildFinalQuizAuthoring() {

@@ -40,9 +40,17 @@ void RefillBasicData2(plat::Database& lesson, plat::Database& content) {
     refill.Commit();
 }
 
+void LoadRecordTablesFrom(const QString& lessonDbPath) {
+    plat::Database lesson = plat::Database::Open(lessonDbPath);
+    LoadRecordTables(lesson);
+    lesson.Close();
+}
+
+} // namespace
+
 // The one loader; the program's lesson database and the worksheet's differ only in the file.
 // The content and the word list are always the program's own.
-void LoadRecordTablesInto(plat::Database& lesson) {
+void LoadRecordTables(plat::Database& lesson) {
     const GrammarModule& m = Module();
     const int record = m.Rec.CurRecordNo;
     plat::Database content = plat::Database::Open(m.AppFolder + QStringLiteral("Parlo_Data.mdb"));
@@ -68,20 +76,8 @@ void LoadRecordTablesInto(plat::Database& lesson) {
     content.Close();
 }
 
-void LoadRecordTablesFrom(const QString& lessonDbPath) {
-    plat::Database lesson = plat::Database::Open(lessonDbPath);
-    LoadRecordTablesInto(lesson);
-    lesson.Close();
-}
-
-} // namespace
-
 void LoadRecordTables() {
     LoadRecordTablesFrom(Module().AppFolder + QStringLiteral("parlo.mdb"));
-}
-
-void LoadRecordTables(plat::Database& lesson) {
-    LoadRecordTablesInto(lesson);
 }
 
 void LoadRecordTablesAuthoring() {
