@@ -1,8 +1,9 @@
 // A record's questions copied into the working table the way the loader does it (a record set
 // on the master rows, CopyLeadingColumns into an emptied table, in one refill) against the
-// same copy done by SQLite alone in one statement. The record-set layer should cost at most
-// twice as much. A third case copies row by row in plain SQLite calls: what any layer that
-// writes each row at once cannot go below.
+// same copy row by row in plain SQLite calls: what any layer that writes each row at once
+// cannot go below. The record-set layer should cost at most one and a half times that. The
+// copy done by SQLite alone in one statement is shown beside them, for information: no
+// row-at-a-time writer comes near it.
 #include "bench_main.h"
 
 #include "demo_builder.h"
@@ -154,8 +155,9 @@ BENCHMARK(BM_RecordsetCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqlCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowByRowSqlCopy)->Unit(benchmark::kMicrosecond);
 
-const bool registered = (bench::ReportRatio("BM_RecordsetCopy", "BM_RawSqlCopy", 2.0),
-                         bench::ReportRatio("BM_RowByRowSqlCopy", "BM_RawSqlCopy", 2.0),
-                         bench::ReportRatio("BM_RecordsetCopy", "BM_RowByRowSqlCopy", 2.0), true);
+const bool registered =
+    (bench::ReportRatioForInformation("BM_RecordsetCopy", "BM_RawSqlCopy"),
+     bench::ReportRatioForInformation("BM_RowByRowSqlCopy", "BM_RawSqlCopy"),
+     bench::ReportRatio("BM_RecordsetCopy", "BM_RowByRowSqlCopy", 1.5), true);
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 
 struct Ratio {
     std::string name, baseline;
-    double goal;
+    double goal; // 0: no goal, for information
 };
 std::vector<Ratio>& Ratios() {
     static std::vector<Ratio> r;
@@ -63,6 +63,11 @@ void PrintRatio(const Ratio& r, const std::map<std::string, std::vector<double>>
         low = i == 0 ? q : std::min(low, q);
         high = i == 0 ? q : std::max(high, q);
     }
+    if (r.goal <= 0) {
+        std::printf("ratio %s / %s: %.2f (spread %.2f–%.2f, for information)\n", r.name.c_str(),
+                    r.baseline.c_str(), ratio, low, high);
+        return;
+    }
     std::printf("ratio %s / %s: %.2f (spread %.2f–%.2f, goal <= %.2f) %s\n", r.name.c_str(),
                 r.baseline.c_str(), ratio, low, high, r.goal, ratio <= r.goal ? "met" : "NOT MET");
 }
@@ -71,6 +76,10 @@ void PrintRatio(const Ratio& r, const std::map<std::string, std::vector<double>>
 
 void ReportRatio(const std::string& name, const std::string& baseline, double goal) {
     Ratios().push_back({name, baseline, goal});
+}
+
+void ReportRatioForInformation(const std::string& name, const std::string& baseline) {
+    Ratios().push_back({name, baseline, 0});
 }
 
 } // namespace bench

@@ -10,4 +10,6 @@ namespace bench {
 // Prints "ratio <name> / <baseline>: x (spread lo–hi, goal <= g)" after the run: x the ratio of
 // the medians, the spread that of the repetitions paired by number.
 void ReportRatio(const std::string& name, const std::string& baseline, double goal);
+// The same ratio, printed for information only: a figure to read beside the judged ones.
+void ReportRatioForInformation(const std::string& name, const std::string& baseline);
 } // namespace bench
