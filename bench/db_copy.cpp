@@ -155,9 +155,8 @@ BENCHMARK(BM_RecordsetCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqlCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowByRowSqlCopy)->Unit(benchmark::kMicrosecond);
 
-const bool registered =
-    (bench::ReportRatioForInformation("BM_RecordsetCopy", "BM_RawSqlCopy"),
-     bench::ReportRatioForInformation("BM_RowByRowSqlCopy", "BM_RawSqlCopy"),
-     bench::ReportRatio("BM_RecordsetCopy", "BM_RowByRowSqlCopy", 1.5), true);
+const bool registered = (bench::ReportRatioForInformation("BM_RecordsetCopy", "BM_RawSqlCopy"),
+                         bench::ReportRatioForInformation("BM_RowByRowSqlCopy", "BM_RawSqlCopy"),
+                         bench::ReportRatio("BM_RecordsetCopy", "BM_RowByRowSqlCopy", 1.5), true);
 
 } // namespace

@@ -2,7 +2,9 @@
 // Reports: a template file run on a database file gives a printable document, laid out with
 // QTextDocument and shown in a print preview whose print button reaches the system's printers
 // and "print to file" (PDF). Every page carries the report's title block and "page n / m"; a
-// page breaks between lines, never inside one.
+// page breaks between lines, never inside one. A cell's text wraps between words, never inside
+// one: a cell with a word wider than its column is set smaller until the word fits (7 points
+// at the least).
 //
 // ---- The template file -------------------------------------------------------------------
 // A UTF-8 text file of directives, one per line: a keyword, a colon and its arguments, the
@@ -157,10 +159,17 @@ class ReportDocument {
 
     // Where a line stands in the body (layout units, body coordinates): the box of each cell's
     // text as laid out, empty for a cell that prints nothing, and the rules under its blanks
-    // and answers.
+    // and answers. And, cell by cell as `text`, the cell's blocks as wrapped (its text, then
+    // the line under it): each block's text and where each of its laid-out lines starts in it,
+    // so that a wrap between words can be told from a word broken inside.
+    struct WrappedBlock {
+        QString text;
+        std::vector<int> lineStarts;
+    };
     struct LinePlacement {
         std::vector<QRectF> text;
         std::vector<QLineF> rules;
+        std::vector<std::vector<WrappedBlock>> blocks;
     };
     const LinePlacement& Placement(int line) const { return placements_.at(std::size_t(line)); }
 

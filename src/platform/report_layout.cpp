@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
@@ -163,18 +165,22 @@ double RowBottom(QTextDocument& doc, QTextTable* t, int row) {
 struct CellPlace {
     QRectF text;
     double firstLineBottom = 0;
+    std::vector<ReportDocument::WrappedBlock> blocks;
 };
 CellPlace PlaceOf(QTextDocument& doc, const QTextTableCell& cell) {
     CellPlace place;
     const QTextBlock end = LastBlock(doc, cell).next();
     for (QTextBlock b = FirstBlock(doc, cell); b.isValid() && b != end; b = b.next()) {
         const QTextLayout* lines = b.layout();
+        ReportDocument::WrappedBlock& wrapped = place.blocks.emplace_back();
+        wrapped.text = b.text();
         if (lines->lineCount() == 0) continue;
         const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
         if (place.firstLineBottom == 0 && b.position() == cell.firstPosition())
             place.firstLineBottom = at.y() + lines->lineAt(0).rect().bottom();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
+            wrapped.lineStarts.push_back(line.textStart());
             if (line.naturalTextWidth() > 0) place.text |= line.naturalTextRect().translated(at);
         }
     }
@@ -266,6 +272,118 @@ QTextTable* AddLines(QTextCursor& c, const Report& r, CharFormats& chars,
     return table;
 }
 
+// ---- Words kept whole
+//
+// Qt wraps a cell's text between words, but a word wider than its line it breaks anywhere:
+// "furnit / ure". A block that Qt broke inside a word is set smaller, down to kLeastPoints,
+// until its widest word fits its line.
+
+constexpr double kLeastPoints = 7;
+// Room left on the line, against rounding between this measure and Qt's own.
+constexpr double kFitSlack = 1;
+
+bool InWord(QChar c) {
+    return c.isLetterOrNumber() || c.isMark() || c == QChar(0x25A1); // a letter box
+}
+
+// Whether Qt broke one of the block's words: a line that starts, not after a space, between
+// two letters of a word, or where Unicode allows no break at all.
+bool BreaksAWord(const QTextBlock& b) {
+    const QTextLayout* lines = b.layout();
+    if (lines->lineCount() < 2) return false;
+    const QString text = b.text();
+    for (int i = 1; i < lines->lineCount(); ++i) {
+        const int at = lines->lineAt(i).textStart();
+        if (at <= 0 || at >= text.size() || text[at - 1].isSpace()) continue;
+        if (InWord(text[at - 1]) && InWord(text[at])) return true;
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        breaks.setPosition(at);
+        if (!breaks.isAtBoundary()) return true;
+    }
+    return false;
+}
+
+// The block's formats, each font scaled.
+std::vector<QTextLayout::FormatRange> FormatsOf(const QTextBlock& b, double scale) {
+    std::vector<QTextLayout::FormatRange> formats;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        QTextCharFormat format = f.charFormat();
+        QFont font = format.font();
+        font.setPixelSize(qMax(1, int(font.pixelSize() * scale)));
+        format.setFont(font, QTextCharFormat::FontPropertiesAll);
+        formats.push_back({f.position() - b.position(), f.length(), format});
+    }
+    return formats;
+}
+
+// The width of the widest of the text's words (split at spaces) in the given formats.
+double WidestWord(const QString& text, const std::vector<QTextLayout::FormatRange>& formats) {
+    QTextLayout layout(text);
+    QTextOption o;
+    o.setUseDesignMetrics(true);
+    o.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(o);
+    layout.setFormats(QList<QTextLayout::FormatRange>(formats.begin(), formats.end()));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    double widest = 0;
+    for (int from = 0; from < text.size();) {
+        while (from < text.size() && text[from].isSpace())
+            ++from;
+        int to = from;
+        while (to < text.size() && !text[to].isSpace())
+            ++to;
+        if (to > from) widest = std::max(widest, line.cursorToX(to) - line.cursorToX(from));
+        from = to;
+    }
+    return widest;
+}
+
+// Sets a block smaller until its widest word fits its line, or as small as it may be; false
+// when that changes nothing.
+bool ShrinkToFit(QTextDocument& doc, const QTextBlock& b) {
+    const QString text = b.text();
+    const double room = b.layout()->lineAt(0).width() - kFitSlack;
+    double pixels = 0;
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        pixels = std::max(pixels, double(it.fragment().charFormat().font().pixelSize()));
+    const double least = kLeastPoints * kUnitsPerPoint;
+    if (pixels <= least) return false;
+    double scale = 1;
+    std::vector<QTextLayout::FormatRange> formats = FormatsOf(b, scale);
+    for (double w = WidestWord(text, formats); w > room && pixels * scale > least;
+         w = WidestWord(text, formats)) {
+        // At least a pixel smaller each time, since widths do not scale exactly.
+        scale = std::max(least / pixels, std::min(scale * room / w, scale - 1 / pixels));
+        formats = FormatsOf(b, scale);
+    }
+    if (scale == 1) return false;
+    QTextCursor c(&doc);
+    for (const QTextLayout::FormatRange& f : formats) {
+        c.setPosition(b.position() + f.start);
+        c.setPosition(b.position() + f.start + f.length, QTextCursor::KeepAnchor);
+        c.setCharFormat(f.format);
+    }
+    return true;
+}
+
+// Every block of a document that Qt broke inside a word, set smaller to fit.
+void KeepWordsWhole(QTextDocument& doc) {
+    // A second round for a block that still breaks by Qt's own measure.
+    for (int round = 0; round < 2; ++round) {
+        doc.documentLayout()->documentSize(); // lays out what is not laid out yet
+        std::vector<QTextBlock> broken;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            if (BreaksAWord(b)) broken.push_back(b);
+        bool changed = false;
+        for (const QTextBlock& b : broken)
+            changed = ShrinkToFit(doc, b) || changed;
+        if (!changed) return;
+    }
+}
+
 // Where each page starts and ends in the body: a line that does not fit starts the next page
 // (with its section header); only a line taller than a whole page is cut.
 std::vector<std::pair<double, double>> CutPages(const std::vector<Item>& items, double room,
@@ -314,6 +432,7 @@ void ReportDocument::LayOut() {
 
     CharFormats chars;
     header_ = Header(report_, width, chars);
+    KeepWordsWhole(*header_);
     headerHeight_ = header_->documentLayout()->documentSize().height();
 
     body_ = NewDocument(width);
@@ -321,6 +440,7 @@ void ReportDocument::LayOut() {
     QTextTable* bank = report_.bank.isEmpty() ? nullptr : AddBank(c, report_, chars);
     std::vector<int> rowLine;
     QTextTable* lines = report_.lines.empty() ? nullptr : AddLines(c, report_, chars, rowLine);
+    KeepWordsWhole(*body_);
 
     // Everything is laid out now, in one long column: where each part stands.
     QAbstractTextDocumentLayout* layout = body_->documentLayout();
@@ -367,6 +487,7 @@ void ReportDocument::LayOut() {
             for (std::size_t k = 0; k < cells.size() && k + 1 < lefts.size(); ++k) {
                 const QRectF text = places[k].text;
                 placed.text.push_back(text);
+                placed.blocks.push_back(std::move(places[k].blocks));
                 if (cells[k].kind == ReportCell::Kind::Text) continue;
                 const double y =
                     std::max(firstLine, text.isEmpty() ? 0.0 : text.bottom()) + kRuleDrop;

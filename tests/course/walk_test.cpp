@@ -12,6 +12,7 @@
 #include "course_learner.h"
 #include "harness/harness.h"
 #include "platform/program.h"
+#include "platform/report.h"
 #include "platform/settings.h"
 #include "shell/authoring.h"
 #include "shell/frmTable.h"
@@ -56,6 +57,31 @@ QStringList NamedSections() {
     rs.Close();
     db.Close();
     return titles;
+}
+
+// Where a copy's layout breaks a word inside: a laid-out line that starts between two letters,
+// two Hangul syllables of one word or two letter boxes. Each as "line n: socce / r".
+QStringList BrokenWords(const plat::Report& copy) {
+    const auto inWord = [](QChar c) {
+        return c.isLetterOrNumber() || c.isMark() || c == QChar(0x25A1);
+    };
+    QStringList broken;
+    const plat::ReportDocument doc(copy);
+    for (int line = 0; line < int(copy.lines.size()); ++line)
+        for (const auto& cell : doc.Placement(line).blocks)
+            for (const plat::ReportDocument::WrappedBlock& b : cell)
+                for (const int at : b.lineStarts) {
+                    if (at <= 0 || at >= b.text.size() || !inWord(b.text[at - 1]) ||
+                        !inWord(b.text[at]))
+                        continue;
+                    qsizetype from = at, to = at;
+                    while (from > 0 && !b.text[from - 1].isSpace()) --from;
+                    while (to < b.text.size() && !b.text[to].isSpace()) ++to;
+                    broken << QStringLiteral("line %1: %2 / %3")
+                                  .arg(line + 1)
+                                  .arg(b.text.mid(from, at - from), b.text.mid(at, to - at));
+                }
+    return broken;
 }
 
 // The course plan in course order: topics in order, each topic's records by pageno.
@@ -158,6 +184,12 @@ TEST_F(CourseWalk, EveryWorksheetOfEveryTopic) {
                                             }))
                         << "line " << i + 1 << " of the teacher's copy shows no answer";
                 }
+                // Both copies as printed: a cell wraps between words, never inside one.
+                for (const plat::Report* copy : {&studentCopy, &teacherCopy})
+                    for (const QString& word : BrokenWords(*copy))
+                        ADD_FAILURE() << "record " << Module().Rec.CurRecordNo << ", the "
+                                      << (copy->teacher ? "teacher's" : "student's")
+                                      << " copy breaks a word, " << word.toStdString();
                 // A final-test sheet prints every section it names, each heading with its lines:
                 // a section whose questions the record's load did not leave prints nothing.
                 if (WorksheetFor(Module().Rec.CurRecordNo).kind == WorksheetKind::FinalMix) {

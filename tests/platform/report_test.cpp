@@ -320,6 +320,68 @@ TEST(ReportDocument, ARowsCellsStartTogetherAndItsBlankStandsByTheFirstLine) {
     }
 }
 
+// A cell wraps between words, never inside one: Qt would break a word wider than its cell
+// anywhere. A cell with a word too wide is set smaller to fit; a cell whose words fit keeps
+// its size.
+TEST(ReportDocument, ACellWrapsBetweenWordsAndSetsATooWideWordSmaller) {
+    harness::ResetRun();
+    const auto boxes = [](int n) { return QString(n, QChar(0x25A1)); };
+    struct Case {
+        const char* what;
+        QString text;
+        int width;
+        double points;
+        bool smaller; // set smaller than asked, to fit
+    } cases[] = {
+        {"a Korean sentence", QStringLiteral("그는 저녁 식사 후에 피아노를 친다."), 14, 10.5,
+         false},
+        {"a Korean word wider than its cell", QStringLiteral("그 고양이는 검은색이었다."), 12, 10.5,
+         true},
+        {"an English sentence", QStringLiteral("She likes to listen to music after school."), 10,
+         10.5, false},
+        {"a word wider than its cell", QStringLiteral("breakfast"), 10, 10.5, true},
+        {"choices, one too wide", QStringLiteral("a soccer    soccer    furnitures"), 9, 10.5,
+         true},
+        {"a run of letter boxes", boxes(9), 21, 12, true},
+        {"letter boxes of two words", boxes(4) + QLatin1Char(' ') + boxes(5), 16, 12, false},
+    };
+    const auto inWord = [](QChar c) { return c.isLetterOrNumber() || c == QChar(0x25A1); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::Report r;
+        r.title = QStringLiteral("Grammar WorkSheet");
+        plat::ReportLine l;
+        l.cells.push_back({Kind::Text, QStringLiteral("1."), 6, true});
+        plat::ReportCell cell{Kind::Text, c.text, c.width};
+        cell.points = c.points;
+        l.cells.push_back(cell);
+        // The same words as one line in a cell wide enough: their size as asked.
+        plat::ReportCell wide = cell;
+        wide.width = 90 - c.width;
+        l.cells.push_back(wide);
+        r.lines = {l};
+        const plat::ReportDocument doc(r);
+        const plat::ReportDocument::LinePlacement& at = doc.Placement(0);
+        ASSERT_EQ(at.blocks.size(), 3u);
+        ASSERT_EQ(at.blocks[1].size(), 1u);
+        const plat::ReportDocument::WrappedBlock& wrapped = at.blocks[1][0];
+        ASSERT_FALSE(wrapped.lineStarts.empty());
+        for (const int start : wrapped.lineStarts)
+            EXPECT_FALSE(start > 0 && inWord(wrapped.text[start - 1]) &&
+                         inWord(wrapped.text[start]))
+                << "a line starts inside a word at " << start << ": " << wrapped.text.toStdString();
+        // Within its own column: clear of the next one's text.
+        EXPECT_LT(at.text[1].right() + 3 * 96 / 25.4, at.text[2].left());
+        ASSERT_EQ(at.blocks[2][0].lineStarts.size(), 1u);
+        const double lines = double(wrapped.lineStarts.size());
+        const double lineHeight = at.text[1].height() / lines;
+        if (c.smaller)
+            EXPECT_LT(lineHeight, 0.95 * at.text[2].height());
+        else
+            EXPECT_NEAR(lineHeight, at.text[2].height(), 1.0);
+    }
+}
+
 // The text of one page of a PDF, as pdftotext reads it back.
 QString PdfPage(const QString& pdf, int page) {
     QProcess p;

@@ -107,18 +107,20 @@ TEST_F(BuilderTest, TheStudentCopyThenTheTeacherCopyOnlyForTeacher) {
         EXPECT_EQ(student.note, QStringLiteral("레코드 124의 문제를 풀어 보세요."));
         ASSERT_EQ(student.lines.size(), 3u);
         EXPECT_EQ(student.lines[2].cells[1].text, QStringLiteral("Q124-3"));
-        // The answer after the question's three parts; no second answer without a2.
-        ASSERT_EQ(student.lines[2].cells.size(), 6u);
-        EXPECT_EQ(student.lines[2].cells[4].kind, Kind::Blank);
-        EXPECT_EQ(student.lines[2].cells[5].kind, Kind::Text);
-        EXPECT_TRUE(student.lines[2].cells[5].text.isEmpty());
+        // The answer after the question, whose one part leaves nothing to print under it; no
+        // second answer without a2.
+        ASSERT_EQ(student.lines[2].cells.size(), 4u);
+        EXPECT_TRUE(student.lines[2].cells[1].below.isEmpty());
+        EXPECT_EQ(student.lines[2].cells[2].kind, Kind::Blank);
+        EXPECT_EQ(student.lines[2].cells[3].kind, Kind::Text);
+        EXPECT_TRUE(student.lines[2].cells[3].text.isEmpty());
         if (both) {
             const plat::Report& key = Seen().reports[1];
             EXPECT_TRUE(key.teacher);
-            ASSERT_EQ(key.lines[2].cells.size(), 6u);
-            EXPECT_EQ(key.lines[2].cells[4].kind, Kind::Answer);
-            EXPECT_EQ(key.lines[2].cells[4].text, QStringLiteral("A124-3"));
-            EXPECT_TRUE(key.lines[2].cells[5].text.isEmpty());
+            ASSERT_EQ(key.lines[2].cells.size(), 4u);
+            EXPECT_EQ(key.lines[2].cells[2].kind, Kind::Answer);
+            EXPECT_EQ(key.lines[2].cells[2].text, QStringLiteral("A124-3"));
+            EXPECT_TRUE(key.lines[2].cells[3].text.isEmpty());
         }
         // The click set the record's context and wrote no score.
         EXPECT_EQ(Module().Rec.CurRecordNo, 124);
