@@ -341,8 +341,8 @@ double WidestWord(const QString& text, const std::vector<QTextLayout::FormatRang
     return widest;
 }
 
-// Sets a block smaller until its widest word fits its line, or as small as it may be; false
-// when that changes nothing.
+// Sets a block that Qt broke inside a word smaller, at least by a pixel, until its widest word
+// fits its line or it is as small as it may be; false when it already is.
 bool ShrinkToFit(QTextDocument& doc, const QTextBlock& b) {
     const QString text = b.text();
     const double room = b.layout()->lineAt(0).width() - kFitSlack;
@@ -353,13 +353,14 @@ bool ShrinkToFit(QTextDocument& doc, const QTextBlock& b) {
     if (pixels <= least) return false;
     double scale = 1;
     std::vector<QTextLayout::FormatRange> formats = FormatsOf(b, scale);
-    for (double w = WidestWord(text, formats); w > room && pixels * scale > least;
-         w = WidestWord(text, formats)) {
-        // At least a pixel smaller each time, since widths do not scale exactly.
-        scale = std::max(least / pixels, std::min(scale * room / w, scale - 1 / pixels));
+    double widest = WidestWord(text, formats);
+    do {
+        // A pixel at least each time: widths do not scale exactly, and Qt found the word too
+        // wide even where this measure finds it fits.
+        scale = std::max(least / pixels, std::min(scale * room / widest, scale - 1 / pixels));
         formats = FormatsOf(b, scale);
-    }
-    if (scale == 1) return false;
+        widest = WidestWord(text, formats);
+    } while (widest > room && pixels * scale > least);
     QTextCursor c(&doc);
     for (const QTextLayout::FormatRange& f : formats) {
         c.setPosition(b.position() + f.start);
